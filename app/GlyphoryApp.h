@@ -1,0 +1,62 @@
+// The application object: start-up, shutdown and the state it owns.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "app/RecentFileList.h"
+#include "platform/win.h"
+
+class CItem;
+
+class CGlyphoryApp {
+public:
+    CGlyphoryApp();
+
+    // What the later layers plug into start-up and shutdown; empty hooks are skipped.
+    struct Hooks {
+        std::function<void(bool showSplash)> setSplashEnabled;    // step 3
+        std::function<void()> registerDocumentTemplate;           // step 14
+        std::function<bool()> createMainFrame;                    // step 15; false ends start-up
+        std::function<void()> showMainFrame;                      // step 16
+        std::function<void(const QString& rawPath)> openDocumentFile;  // step 17
+        std::function<void()> releaseItemClipboard;               // exit
+    };
+    Hooks m_hooks;
+
+    // arguments: the command line after the program name.
+    BOOL InitInstance(const QStringList& arguments);
+    int ExitInstance();
+
+    void LoadSettings();
+    static void AddStampModel(int index, const QString& code, int shape, int dieOrientation,
+                              double widthMm, double heightMm, int widthDots, int heightDots,
+                              const QString& widthText, const QString& heightText);
+
+    // The item clipboard shared by all documents; the application owns the items.
+    QList<CItem*> m_ClipboardItems;
+    RecentFileList m_RecentFiles{4};
+
+    QString m_strExeName;      // file name without folder and extension
+    QString m_strExeFileName;  // file name as it is, extension included
+    QString m_lpCmdLine;       // the arguments joined with single spaces
+    bool m_bShowSplash = true;
+
+    // Path of the executable; empty means /proc/self/exe. Tests set another.
+    QString m_strModulePath;
+
+private:
+    bool m_bKitLoaded = false;
+    bool m_bRecentLoaded = false;
+};
+
+extern CGlyphoryApp theApp;
+
+// The splash stays enabled unless a switch is /Embedding, -Embedding, /Automation or -Automation
+// in any case.
+bool ShowSplashForArguments(const QStringList& arguments);
+// The command-line rule of the document manager: a leading double quote is dropped and the text
+// is cut at its last double quote.
+QString StripCommandLineQuotes(const QString& text);

@@ -1,0 +1,74 @@
+#include "app/Language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+struct LanguageRow {
+    LANGID id;
+    const char* code;
+};
+
+constexpr LanguageRow kLanguages[] = {
+    {0x0409, "en"}, {0x040A, "es"}, {0x0410, "it"}, {0x040C, "fr"},
+    {0x0401, "ar"}, {0x041E, "th"}, {0x0407, "de"},
+};
+
+LANGID g_uiLanguage = 0x0409;
+std::unique_ptr<QTranslator> g_programTranslator;
+std::unique_ptr<QTranslator> g_qtTranslator;
+
+}  // namespace
+
+LANGID LanguageIdForIndex(int index)
+{
+    if (index < 0 || index >= int(std::size(kLanguages)))
+        return 0x0409;
+    return kLanguages[index].id;
+}
+
+QString LanguageCodeForIndex(int index)
+{
+    if (index < 0 || index >= int(std::size(kLanguages)))
+        return QStringLiteral("en");
+    return QString::fromLatin1(kLanguages[index].code);
+}
+
+LANGID CurrentUiLanguage()
+{
+    return g_uiLanguage;
+}
+
+void SetThreadUILanguage(LANGID language)
+{
+    g_uiLanguage = language;
+    QString code = QStringLiteral("en");
+    for (const LanguageRow& row : kLanguages)
+        if (row.id == language)
+            code = QString::fromLatin1(row.code);
+
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        if (g_programTranslator)
+            app->removeTranslator(g_programTranslator.get());
+        if (g_qtTranslator)
+            app->removeTranslator(g_qtTranslator.get());
+        g_programTranslator.reset();
+        g_qtTranslator.reset();
+        if (code == u"en")
+            return;
+        auto program = std::make_unique<QTranslator>();
+        if (program->load(QStringLiteral(":/i18n/glyphory_") + code))
+            g_programTranslator = std::move(program);
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            g_qtTranslator = std::move(qt);
+        if (g_qtTranslator)
+            app->installTranslator(g_qtTranslator.get());
+        if (g_programTranslator)
+            app->installTranslator(g_programTranslator.get());
+    }
+}

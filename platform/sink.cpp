@@ -1,0 +1,57 @@
+#include "platform/sink.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+class BoxSink : public MessageSink {
+public:
+    int Show(const QString& text, UINT type, const QString& caption) override
+    {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        switch (type & MB_ICONMASK) {
+        case MB_ICONSTOP: icon = QMessageBox::Critical; break;
+        case MB_ICONQUESTION: icon = QMessageBox::Question; break;
+        case MB_ICONEXCLAMATION: icon = QMessageBox::Warning; break;
+        case MB_ICONINFORMATION: icon = QMessageBox::Information; break;
+        default: break;
+        }
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+        switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case MB_YESNOCANCEL: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case MB_YESNO: buttons = QMessageBox::Yes | QMessageBox::No; break;
+        default: break;
+        }
+        QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+        switch (box.exec()) {
+        case QMessageBox::Yes: return IDYES;
+        case QMessageBox::No: return IDNO;
+        case QMessageBox::Cancel: return IDCANCEL;
+        default: return IDOK;
+        }
+    }
+};
+
+BoxSink g_boxSink;
+MessageSink* g_sink = &g_boxSink;
+
+}  // namespace
+
+MessageSink& Messages()
+{
+    return *g_sink;
+}
+
+MessageSink* SetMessageSink(MessageSink* sink)
+{
+    MessageSink* previous = g_sink;
+    g_sink = sink ? sink : &g_boxSink;
+    return previous;
+}
+
+int AfxMessageBox(const QString& text, UINT type)
+{
+    return Messages().Show(text, type, QString::fromUtf16(kApplicationTitle));
+}

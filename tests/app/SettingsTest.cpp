@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "app/AppState.h"
+#include "app/GlyphoryApp.h"
+#include "platform/profile.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+struct Settings : ::testing::Test {
+    TempProgramFolder folder;
+    void Load(int edition)
+    {
+        Edition = edition;
+        theApp.LoadSettings();
+    }
+};
+
+TEST_F(Settings, DefaultsOnAnEmptyProfilePerEdition)
+{
+    struct Case {
+        int edition, unit, printQNum;
+    } cases[] = {{1, 1, 0}, {3, 2, 1}, {4, 1, 0}};
+    for (const Case& c : cases) {
+        Load(c.edition);
+        EXPECT_EQ(AppSettings.UNIT, c.unit);
+        EXPECT_EQ(AppSettings.PrintQNum, c.printQNum);
+        EXPECT_EQ(AppSettings.FolderGlf, QDir::homePath() + "/Quarnefold/Glf");
+        EXPECT_EQ(AppSettings.FolderImage, QDir::homePath() + "/Quarnefold/Image");
+        EXPECT_EQ(AppSettings.FolderJPEG, QDir::homePath() + "/Quarnefold/JPEG");
+        EXPECT_EQ(NetworkSettings.IP1, 0);
+        EXPECT_EQ(NetworkSettings.PortNo, 0);
+    }
+}
+
+TEST_F(Settings, StoredValuesAreTakenUnchanged)
+{
+    Profile().WriteProfileString("Settings", "FolderGlf", "/srv/faces");
+    Profile().WriteProfileInt("Settings", "UNIT", 7);
+    Profile().WriteProfileInt("Settings", "PrintQNum", 0);
+    Load(3);
+    EXPECT_EQ(AppSettings.FolderGlf, "/srv/faces");
+    EXPECT_EQ(AppSettings.UNIT, 7);
+    EXPECT_EQ(AppSettings.PrintQNum, 0);
+    Profile().WriteProfileString("Settings", "UNIT", "inch");
+    Load(3);
+    EXPECT_EQ(AppSettings.UNIT, 2);  // not a number: the default
+}
+
+TEST_F(Settings, NetworkAddressFromIpIniCutToWidth)
+{
+    folder.WriteFile("IP.ini", "[Settings]\r\nIP1=192\r\nIP2=300\r\nIP3=-1\r\nIP4=7\r\nPortNo=70000\r\n");
+    Load(1);
+    EXPECT_EQ(NetworkSettings.IP1, 192);
+    EXPECT_EQ(NetworkSettings.IP2, 44);
+    EXPECT_EQ(NetworkSettings.IP3, 255);
+    EXPECT_EQ(NetworkSettings.IP4, 7);
+    EXPECT_EQ(NetworkSettings.PortNo, 4464);
+
+    folder.WriteFile("IP.ini", "[settings]\nip1=10\n");
+    Load(1);
+    EXPECT_EQ(NetworkSettings.IP1, 10);
+    EXPECT_EQ(NetworkSettings.IP2, 0);
+    EXPECT_EQ(NetworkSettings.PortNo, 0);
+}
+
+}  // namespace

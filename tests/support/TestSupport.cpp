@@ -1,0 +1,73 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "app/AppState.h"
+#include "platform/profile.h"
+
+TempProgramFolder::TempProgramFolder()
+{
+    m_savedBase = BaseFolder;
+    BaseFolder = Path();
+    m_profile = m_dir.path() + QStringLiteral("/profile.conf");
+    Profile().SetFile(m_profile);
+}
+
+TempProgramFolder::~TempProgramFolder()
+{
+    BaseFolder = m_savedBase;
+    Profile().SetFile(QDir::tempPath() + QStringLiteral("/glyphory-test-unused-profile.conf"));
+}
+
+QString TempProgramFolder::Path() const
+{
+    return m_dir.path() + u'/';
+}
+
+void TempProgramFolder::WriteFile(const QString& name, const QByteArray& bytes) const
+{
+    QFile f(File(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QByteArray TempProgramFolder::ReadFile(const QString& name) const
+{
+    QFile f(File(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+RecordingSink::RecordingSink() : m_previous(SetMessageSink(this)) {}
+RecordingSink::~RecordingSink() { SetMessageSink(m_previous); }
+
+int RecordingSink::Show(const QString& text, UINT type, const QString& caption)
+{
+    shown.push_back({text, type, caption});
+    if (answers.empty())
+        return IDOK;
+    int a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+QStringList RecordingSink::Texts() const
+{
+    QStringList texts;
+    for (const Shown& s : shown)
+        texts << s.text;
+    return texts;
+}
+
+FakeSleeper::FakeSleeper() : m_previous(SetSleeper(this)) {}
+FakeSleeper::~FakeSleeper() { SetSleeper(m_previous); }
+
+FakeKeys::FakeKeys() : m_previous(SetKeyState(this)) {}
+FakeKeys::~FakeKeys() { SetKeyState(m_previous); }
+
+short FakeKeys::GetKeyState(int virtualKey)
+{
+    bool down = (virtualKey == VK_SHIFT && shift) || (virtualKey == VK_CONTROL && control) ||
+                (virtualKey == VK_MENU && alt);
+    return down ? short(-128) : short(0);
+}
