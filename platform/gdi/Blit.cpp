@@ -6,6 +6,7 @@
 // stretch mode colours are area-averaged, and a monochrome target gets them through an ordered
 // 4 x 4 dither. Target pixels whose source lies outside the source bitmap are left alone.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -53,7 +54,7 @@ bool UsesPattern(unsigned t)
 // The ordered-dither thresholds of a 4 x 4 Bayer matrix, on 0 .. 255.
 int DitherThreshold(int x, int y)
 {
-    static const int m[4][4] = { { 0, 8, 2, 10 }, { 12, 4, 14, 6 }, { 3, 11, 1, 9 }, { 15, 7, 13, 5 } };
+    static const int m[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     return m[y & 3][x & 3] * 16 + 8;
 }
 
@@ -73,9 +74,9 @@ void AlignedBits(const CBitmap& src, int y, int sx, int dx, int n, std::vector<B
     out.assign(size_t(lastByte - firstByte + 1), 0);
     const BYTE* row = src.Row(y);
     int stride = src.Stride();
-    int shift = sx - dx; // source pixel = destination pixel + shift
+    int shift = sx - dx;  // source pixel = destination pixel + shift
     for (int b = firstByte; b <= lastByte; ++b) {
-        int p = b * 8 + shift; // source pixel of the byte's first bit
+        int p = b * 8 + shift;  // source pixel of the byte's first bit
         int byte = p >> 3, off = p & 7;
         if (p < 0) {
             byte = (p - 7) / 8;
@@ -87,13 +88,44 @@ void AlignedBits(const CBitmap& src, int y, int sx, int dx, int n, std::vector<B
     }
 }
 
-} // namespace
+// Sums one source row across each target column's source columns, weighted by their shares.
+template <class RgbOf>
+void SumRow(const CBitmap& src, int sy, RgbOf&& rgbOf, const std::vector<int>& first,
+    const std::vector<int>& column, const std::vector<double>& share, std::vector<double>& r,
+    std::vector<double>& g, std::vector<double>& b)
+{
+    const BYTE* row = src.Row(sy);
+    bool colour = src.BitsPixel() == 32;
+    for (size_t i = 0; i + 1 < first.size(); ++i) {
+        double sr = 0, sg = 0, sb = 0;
+        for (int k = first[i]; k < first[i + 1]; ++k) {
+            int sx = column[size_t(k)];
+            double w = share[size_t(k)];
+            if (colour) {
+                const BYTE* p = row + sx * 4;
+                sr += w * p[2];
+                sg += w * p[1];
+                sb += w * p[0];
+            } else {
+                std::uint32_t c = rgbOf((row[sx >> 3] & (0x80 >> (sx & 7))) ? 1u : 0u);
+                sr += w * ((c >> 16) & 0xFF);
+                sg += w * ((c >> 8) & 0xFF);
+                sb += w * (c & 0xFF);
+            }
+        }
+        r[i] = sr;
+        g[i] = sg;
+        b[i] = sb;
+    }
+}
+
+}  // namespace
 
 BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
 {
     if (width < 0 || height < 0)
         return FALSE;
-    RecordBlit("PatBlt", { POINT { x, y }, POINT { width, height } }, nullptr, {}, rop);
+    RecordBlit("PatBlt", {POINT {x, y}, POINT {width, height}}, nullptr, {}, rop);
     return Blit(x, y, width, height, nullptr, 0, 0, 0, 0, rop);
 }
 
@@ -101,7 +133,7 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int
 {
     if (width < 0 || height < 0)
         return FALSE;
-    RecordBlit("BitBlt", { POINT { x, y }, POINT { width, height } }, source, { POINT { xSrc, ySrc } }, rop);
+    RecordBlit("BitBlt", {POINT {x, y}, POINT {width, height}}, source, {POINT {xSrc, ySrc}}, rop);
     return Blit(x, y, width, height, source, xSrc, ySrc, width, height, rop);
 }
 
@@ -110,8 +142,8 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc,
 {
     if (width < 0 || height < 0 || srcWidth < 0 || srcHeight < 0)
         return FALSE;
-    RecordBlit("StretchBlt", { POINT { x, y }, POINT { width, height } }, source,
-        { POINT { xSrc, ySrc }, POINT { srcWidth, srcHeight } }, rop);
+    RecordBlit("StretchBlt", {POINT {x, y}, POINT {width, height}}, source,
+        {POINT {xSrc, ySrc}, POINT {srcWidth, srcHeight}}, rop);
     return Blit(x, y, width, height, source, xSrc, ySrc, srcWidth, srcHeight, rop);
 }
 
@@ -212,59 +244,100 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
         return TRUE;
     }
 
-    // Source pixel ranges per target column and row: [first, last) in source device pixels.
-    auto range = [](int i, int n, int sn, int s0, int& a, int& b) {
-        long long lo = (long long)i * sn / n, hi = (long long)(i + 1) * sn / n;
-        a = s0 + int(lo);
-        b = s0 + int(std::max(hi, lo + 1));
-    };
+    // Same-size colour to colour: straight rows.
+    if (identity && src && sbpp == 32 && dbpp == 32) {
+        for (int j = 0; j < dh; ++j) {
+            int sy = s.top + j, dy = d.top + j;
+            if (sy < 0 || sy >= src->Height())
+                continue;
+            int dxMin = std::max<int>(d.left, d.left - s.left);
+            int dxMax = std::min<int>(d.right, d.left + (src->Width() - s.left));
+            const auto* srow = reinterpret_cast<const std::uint32_t*>(src->Row(sy));
+            raster.ForVisible(dy, dxMin, dxMax, [&](int a, int b) {
+                auto* drow = reinterpret_cast<std::uint32_t*>(raster.Row(dy));
+                const std::uint32_t* sp = srow + (s.left + (a - d.left));
+                if (table == 0xCC && !UsesPattern(table)) {
+                    for (int xx = a; xx < b; ++xx)
+                        drow[xx] = sp[xx - a] & 0x00FFFFFFu;
+                    return;
+                }
+                for (int xx = a; xx < b; ++xx)
+                    drow[xx] = Rop3(table, patternAt(xx, dy), sp[xx - a] & 0x00FFFFFFu, drow[xx]) & mask;
+            });
+        }
+        return TRUE;
+    }
+
+    // Source columns of each target column: [colFirst, colEnd) in source device pixels, and for
+    // the halftone mode the share of each source column in the target column.
+    std::vector<int> colFirst(static_cast<size_t>(dw)), colEnd(static_cast<size_t>(dw));
+    std::vector<int> wFirst(static_cast<size_t>(dw) + 1, 0);
+    std::vector<int> wColumn;
+    std::vector<double> wShare;
+    if (src) {
+        for (int i = 0; i < dw; ++i) {
+            long long lo = (long long)i * sw / dw, hi = (long long)(i + 1) * sw / dw;
+            colFirst[size_t(i)] = s.left + int(lo);
+            colEnd[size_t(i)] = s.left + int(std::max(hi, lo + 1));
+            if (halftone) {
+                double x0 = s.left + double(i) * sw / dw, x1 = s.left + double(i + 1) * sw / dw;
+                for (int sx = int(std::floor(x0)); sx < int(std::ceil(x1)); ++sx) {
+                    double wx = std::min(x1, double(sx + 1)) - std::max(x0, double(sx));
+                    if (sx < 0 || sx >= src->Width() || wx <= 0)
+                        continue;
+                    wColumn.push_back(sx);
+                    wShare.push_back(wx);
+                }
+                wFirst[size_t(i) + 1] = int(wColumn.size());
+            }
+        }
+    }
 
     std::vector<std::uint32_t> rowVals(static_cast<size_t>(dw));
     std::vector<char> rowValid(static_cast<size_t>(dw));
     const size_t n = static_cast<size_t>(dw);
-    std::vector<double> accR(n), accG(n), accB(n), accW(n);
+    std::vector<double> accR(n), accG(n), accB(n), rowR(n), rowG(n), rowB(n), colWeight(n, 0.0);
+    for (size_t i = 0; halftone && i < n; ++i)
+        for (int k = wFirst[i]; k < wFirst[i + 1]; ++k)
+            colWeight[i] += wShare[size_t(k)];
+    int cachedRow = INT_MIN;
     for (int j = 0; j < dh; ++j) {
         int dy = d.top + j;
         if (dy < 0 || dy >= raster.Height())
             continue;
         std::fill(rowValid.begin(), rowValid.end(), char(src ? 0 : 1));
         if (src && halftone) {
-            // Area average over the source rectangle [j * sh / dh, (j + 1) * sh / dh) x ...
+            // Area average over the source rectangle the target pixel covers: each source row
+            // is first summed across the target columns, then the rows are weighted.
             double y0 = s.top + double(j) * sh / dh, y1 = s.top + double(j + 1) * sh / dh;
             std::fill(accR.begin(), accR.end(), 0.0);
             std::fill(accG.begin(), accG.end(), 0.0);
             std::fill(accB.begin(), accB.end(), 0.0);
-            std::fill(accW.begin(), accW.end(), 0.0);
+            double rowWeight = 0;
             for (int sy = int(std::floor(y0)); sy < int(std::ceil(y1)); ++sy) {
                 if (sy < 0 || sy >= src->Height())
                     continue;
                 double wy = std::min(y1, double(sy + 1)) - std::max(y0, double(sy));
                 if (wy <= 0)
                     continue;
-                for (int i = 0; i < dw; ++i) {
-                    double x0 = s.left + double(i) * sw / dw, x1 = s.left + double(i + 1) * sw / dw;
-                    for (int sx = int(std::floor(x0)); sx < int(std::ceil(x1)); ++sx) {
-                        if (sx < 0 || sx >= src->Width())
-                            continue;
-                        double wx = std::min(x1, double(sx + 1)) - std::max(x0, double(sx));
-                        if (wx <= 0)
-                            continue;
-                        std::uint32_t c = rgbOf(PixelOf(*src, sx, sy));
-                        double wgt = wx * wy;
-                        accR[size_t(i)] += wgt * ((c >> 16) & 0xFF);
-                        accG[size_t(i)] += wgt * ((c >> 8) & 0xFF);
-                        accB[size_t(i)] += wgt * (c & 0xFF);
-                        accW[size_t(i)] += wgt;
-                    }
+                if (sy != cachedRow) {
+                    SumRow(*src, sy, rgbOf, wFirst, wColumn, wShare, rowR, rowG, rowB);
+                    cachedRow = sy;
+                }
+                rowWeight += wy;
+                for (size_t i = 0; i < n; ++i) {
+                    accR[i] += wy * rowR[i];
+                    accG[i] += wy * rowG[i];
+                    accB[i] += wy * rowB[i];
                 }
             }
             for (int i = 0; i < dw; ++i) {
-                double wsum = accW[size_t(i)];
+                double wsum = colWeight[size_t(i)] * rowWeight;
                 if (wsum <= 0)
                     continue;
-                int r = int(std::lround(accR[size_t(i)] / wsum)),
-                    g = int(std::lround(accG[size_t(i)] / wsum)),
-                    b = int(std::lround(accB[size_t(i)] / wsum));
+                // Non-negative averages: adding a half and truncating rounds them.
+                int r = int(accR[size_t(i)] / wsum + 0.5), g = int(accG[size_t(i)] / wsum + 0.5),
+                    b = int(accB[size_t(i)] / wsum + 0.5);
                 std::uint32_t v;
                 if (dbpp == 32)
                     v = (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
@@ -274,17 +347,17 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
                 rowValid[size_t(i)] = 1;
             }
         } else if (src) {
-            int sy0, sy1;
-            range(j, dh, sh, s.top, sy0, sy1);
+            long long lo = (long long)j * sh / dh, hi = (long long)(j + 1) * sh / dh;
+            int sy0 = s.top + int(lo), sy1 = s.top + int(std::max(hi, lo + 1));
+            bool first = m_stretchMode == COLORONCOLOR || m_stretchMode == HALFTONE;
             for (int i = 0; i < dw; ++i) {
-                int sx0, sx1;
-                range(i, dw, sw, s.left, sx0, sx1);
+                int sx0 = colFirst[size_t(i)], sx1 = colEnd[size_t(i)];
                 bool any = false;
                 std::uint32_t v = 0;
-                for (int sy = sy0; sy < sy1; ++sy) {
+                for (int sy = sy0; sy < sy1 && !(any && first); ++sy) {
                     if (sy < 0 || sy >= src->Height())
                         continue;
-                    for (int sx = sx0; sx < sx1; ++sx) {
+                    for (int sx = sx0; sx < sx1 && !(any && first); ++sx) {
                         if (sx < 0 || sx >= src->Width())
                             continue;
                         std::uint32_t p = PixelOf(*src, sx, sy);
@@ -292,14 +365,10 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
                             v = p;
                         else if (m_stretchMode == BLACKONWHITE)
                             v &= p;
-                        else if (m_stretchMode == WHITEONBLACK)
+                        else
                             v |= p;
                         any = true;
-                        if (m_stretchMode == COLORONCOLOR || m_stretchMode == HALFTONE)
-                            break;
                     }
-                    if (any && (m_stretchMode == COLORONCOLOR || m_stretchMode == HALFTONE))
-                        break;
                 }
                 if (!any)
                     continue;
@@ -313,13 +382,13 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
                 size_t i = size_t(xx - d.left);
                 if (!rowValid[i])
                     continue;
-                std::uint32_t D = raster.GetPixel(xx, dy);
-                std::uint32_t v = Rop3(table, patternAt(xx, dy), rowVals[i], D) & mask;
                 if (dbpp == 32) {
-                    reinterpret_cast<std::uint32_t*>(row)[xx] = v;
+                    auto* px = reinterpret_cast<std::uint32_t*>(row) + xx;
+                    *px = Rop3(table, patternAt(xx, dy), rowVals[i], *px & mask) & mask;
                 } else {
                     BYTE bit = BYTE(0x80 >> (xx & 7));
-                    if (v)
+                    std::uint32_t D = (row[xx >> 3] & bit) ? 1u : 0u;
+                    if (Rop3(table, patternAt(xx, dy), rowVals[i], D) & 1u)
                         row[xx >> 3] |= bit;
                     else
                         row[xx >> 3] &= BYTE(~bit);

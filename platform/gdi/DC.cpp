@@ -17,13 +17,13 @@ SIZE ScreenSize()
         if (QScreen* s = QGuiApplication::primaryScreen()) {
             QSize size = s->geometry().size();
             if (size.width() > 0 && size.height() > 0)
-                return SIZE { size.width(), size.height() };
+                return SIZE {size.width(), size.height()};
         }
     }
-    return SIZE { 1920, 1080 };
+    return SIZE {1920, 1080};
 }
 
-} // namespace
+}  // namespace
 
 BOOL EnumDisplaySettings(const QString* deviceName, DWORD modeNum, DEVMODE* devMode)
 {
@@ -48,12 +48,12 @@ BOOL CDC::CreateCompatibleDC(CDC* dc)
     DeleteDC();
     m_kind = Kind::Memory;
     m_logPixels = dc ? dc->m_logPixels : 96;
-    SIZE s = dc ? SIZE { dc->m_screenWidth, dc->m_screenHeight } : ScreenSize();
+    SIZE s = dc ? SIZE {dc->m_screenWidth, dc->m_screenHeight} : ScreenSize();
     m_screenWidth = s.cx;
     m_screenHeight = s.cy;
     m_defaultBitmap.m_selectedIn = nullptr;
     if (m_defaultBitmap.IsNull()) {
-        const BYTE white[2] = { 0xFF, 0xFF };
+        const BYTE white[2] = {0xFF, 0xFF};
         m_defaultBitmap.CreateBitmap(1, 1, 1, 1, white);
     }
     m_bitmap = &m_defaultBitmap;
@@ -109,15 +109,15 @@ BOOL CDC::DeleteDC()
     m_font = nullptr;
     m_clip.reset();
     m_mapMode = MM_TEXT;
-    m_windowExt = m_viewportExt = SIZE { 1, 1 };
-    m_windowOrg = m_viewportOrg = POINT { 0, 0 };
+    m_windowExt = m_viewportExt = SIZE {1, 1};
+    m_windowOrg = m_viewportOrg = POINT {0, 0};
     m_textColor = RGB(0, 0, 0);
     m_bkColor = RGB(255, 255, 255);
     m_bkMode = OPAQUE;
     m_textAlign = TA_LEFT | TA_TOP;
     m_rop2 = R2_COPYPEN;
     m_stretchMode = BLACKONWHITE;
-    m_position = POINT { 0, 0 };
+    m_position = POINT {0, 0};
     return TRUE;
 }
 
@@ -165,7 +165,7 @@ int CDC::SetMapMode(int mode)
     int old = m_mapMode;
     m_mapMode = mode;
     if (mode == MM_TEXT)
-        m_windowExt = m_viewportExt = SIZE { 1, 1 };
+        m_windowExt = m_viewportExt = SIZE {1, 1};
     return old;
 }
 
@@ -173,7 +173,7 @@ SIZE CDC::SetWindowExt(int cx, int cy)
 {
     SIZE old = m_windowExt;
     if (m_mapMode == MM_ANISOTROPIC && cx != 0 && cy != 0)
-        m_windowExt = SIZE { cx, cy };
+        m_windowExt = SIZE {cx, cy};
     return old;
 }
 
@@ -181,48 +181,48 @@ SIZE CDC::SetViewportExt(int cx, int cy)
 {
     SIZE old = m_viewportExt;
     if (m_mapMode == MM_ANISOTROPIC && cx != 0 && cy != 0)
-        m_viewportExt = SIZE { cx, cy };
+        m_viewportExt = SIZE {cx, cy};
     return old;
 }
 
 POINT CDC::SetWindowOrg(int x, int y)
 {
     POINT old = m_windowOrg;
-    m_windowOrg = POINT { x, y };
+    m_windowOrg = POINT {x, y};
     return old;
 }
 
 POINT CDC::SetViewportOrg(int x, int y)
 {
     POINT old = m_viewportOrg;
-    m_viewportOrg = POINT { x, y };
+    m_viewportOrg = POINT {x, y};
     return old;
 }
 
 POINT CDC::OffsetViewportOrg(int dx, int dy)
 {
     POINT old = m_viewportOrg;
-    m_viewportOrg = POINT { old.x + dx, old.y + dy };
+    m_viewportOrg = POINT {old.x + dx, old.y + dy};
     return old;
 }
 
 POINT CDC::OffsetWindowOrg(int dx, int dy)
 {
     POINT old = m_windowOrg;
-    m_windowOrg = POINT { old.x + dx, old.y + dy };
+    m_windowOrg = POINT {old.x + dx, old.y + dy};
     return old;
 }
 
 POINT CDC::ToDevice(int x, int y) const
 {
-    return POINT { MulDiv(x - m_windowOrg.x, m_viewportExt.cx, m_windowExt.cx) + m_viewportOrg.x,
-        MulDiv(y - m_windowOrg.y, m_viewportExt.cy, m_windowExt.cy) + m_viewportOrg.y };
+    return POINT {MulDiv(x - m_windowOrg.x, m_viewportExt.cx, m_windowExt.cx) + m_viewportOrg.x,
+        MulDiv(y - m_windowOrg.y, m_viewportExt.cy, m_windowExt.cy) + m_viewportOrg.y};
 }
 
 RECT CDC::ToDeviceRect(int l, int t, int r, int b) const
 {
     POINT a = ToDevice(l, t), c = ToDevice(r, b);
-    RECT d { a.x, a.y, c.x, c.y };
+    RECT d {a.x, a.y, c.x, c.y};
     d.NormalizeRect();
     return d;
 }
@@ -256,33 +256,33 @@ void CDC::LPtoDP(POINT* points, int count) const
 void CDC::LPtoDP(RECT* rect) const
 {
     POINT a = ToDevice(rect->left, rect->top), b = ToDevice(rect->right, rect->bottom);
-    *rect = RECT { a.x, a.y, b.x, b.y };
+    *rect = RECT {a.x, a.y, b.x, b.y};
 }
 
 void CDC::LPtoDP(SIZE* size) const
 {
-    *size = SIZE { ToDeviceWidth(size->cx), ToDeviceHeight(size->cy) };
+    *size = SIZE {ToDeviceWidth(size->cx), ToDeviceHeight(size->cy)};
 }
 
 void CDC::DPtoLP(POINT* points, int count) const
 {
     for (int i = 0; i < count; ++i) {
         POINT p = points[i];
-        points[i] = POINT { MulDiv(p.x - m_viewportOrg.x, m_windowExt.cx, m_viewportExt.cx) + m_windowOrg.x,
-            MulDiv(p.y - m_viewportOrg.y, m_windowExt.cy, m_viewportExt.cy) + m_windowOrg.y };
+        points[i] = POINT {MulDiv(p.x - m_viewportOrg.x, m_windowExt.cx, m_viewportExt.cx) + m_windowOrg.x,
+            MulDiv(p.y - m_viewportOrg.y, m_windowExt.cy, m_viewportExt.cy) + m_windowOrg.y};
     }
 }
 
 void CDC::DPtoLP(RECT* rect) const
 {
-    POINT p[2] = { { rect->left, rect->top }, { rect->right, rect->bottom } };
+    POINT p[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
     DPtoLP(p, 2);
-    *rect = RECT { p[0].x, p[0].y, p[1].x, p[1].y };
+    *rect = RECT {p[0].x, p[0].y, p[1].x, p[1].y};
 }
 
 void CDC::DPtoLP(SIZE* size) const
 {
-    *size = SIZE { ToLogicalWidth(size->cx), ToLogicalHeight(size->cy) };
+    *size = SIZE {ToLogicalWidth(size->cx), ToLogicalHeight(size->cy)};
 }
 
 // ---- objects
@@ -366,7 +366,7 @@ int CDC::SelectClipRgn(CRgn* region, int mode)
     if (mode == RGN_COPY || !m_clip) {
         gdi::Region base = mode == RGN_COPY || !m_bitmap
             ? gdi::Region()
-            : gdi::Region::FromRect(RECT { 0, 0, m_bitmap->Width(), m_bitmap->Height() });
+            : gdi::Region::FromRect(RECT {0, 0, m_bitmap->Width(), m_bitmap->Height()});
         m_clip = std::make_unique<gdi::Region>(
             mode == RGN_COPY ? region->Get() : base.Combine(region->Get(), mode));
     } else {
@@ -388,8 +388,8 @@ int CDC::GetClipBox(RECT* rect) const
 {
     if (!rect || m_kind == Kind::None)
         return RGN_ERROR;
-    RECT box = m_bitmap ? RECT { 0, 0, m_bitmap->Width(), m_bitmap->Height() }
-                        : RECT { 0, 0, m_screenWidth, m_screenHeight };
+    RECT box = m_bitmap ? RECT {0, 0, m_bitmap->Width(), m_bitmap->Height()}
+                        : RECT {0, 0, m_screenWidth, m_screenHeight};
     int kind = SIMPLEREGION;
     if (m_clip) {
         if (!IntersectRect(&box, box, m_clip->Bounds()))
@@ -522,7 +522,7 @@ QImage ToQImage(const CBitmap& bitmap)
         return QImage();
     if (bitmap.BitsPixel() == 1) {
         QImage img(bitmap.Width(), bitmap.Height(), QImage::Format_Mono);
-        img.setColorTable({ qRgb(0, 0, 0), qRgb(255, 255, 255) });
+        img.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
         int bytes = (bitmap.Width() + 7) / 8;
         for (int y = 0; y < bitmap.Height(); ++y)
             std::memcpy(img.scanLine(y), bitmap.Row(y), size_t(bytes));

@@ -27,22 +27,22 @@ class QPainter;
 // One logged primitive of a recording context: its arguments in logical units and the objects
 // and attributes it was drawn with.
 struct GdiRecord {
-    QString op; // the call: "Rectangle", "TextOut", "StretchBlt", ...
-    std::vector<POINT> points; // its coordinates as given (logical units)
-    QString text; // TextOut
-    COLORREF color = 0; // FillSolidRect, SetPixel
-    EXTLOGPEN pen; // the selected pen
-    LOGBRUSH brush; // the selected brush (lbPattern not kept)
-    LOGFONT font; // the selected font
+    QString op;  // the call: "Rectangle", "TextOut", "StretchBlt", ...
+    std::vector<POINT> points;  // its coordinates as given (logical units)
+    QString text;  // TextOut
+    COLORREF color = 0;  // FillSolidRect, SetPixel
+    EXTLOGPEN pen;  // the selected pen
+    LOGBRUSH brush;  // the selected brush (lbPattern not kept)
+    LOGFONT font;  // the selected font
     COLORREF textColor = 0;
     COLORREF bkColor = 0;
     int bkMode = OPAQUE;
     UINT textAlign = 0;
     int rop2 = R2_COPYPEN;
     int stretchMode = BLACKONWHITE;
-    DWORD rop = 0; // blits
-    std::vector<POINT> source; // blits: source origin and size (source logical units)
-    int sourceWidth = 0, sourceHeight = 0, sourceBitsPixel = 0; // blits: the source bitmap
+    DWORD rop = 0;  // blits
+    std::vector<POINT> source;  // blits: source origin and size (source logical units)
+    int sourceWidth = 0, sourceHeight = 0, sourceBitsPixel = 0;  // blits: the source bitmap
 };
 
 class CDC {
@@ -101,7 +101,7 @@ public:
     CBitmap* GetCurrentBitmap() const { return m_bitmap; }
 
     // Clipping, in device pixels for regions and logical units for rectangles.
-    int SelectClipRgn(CRgn* region, int mode = RGN_COPY); // nullptr removes the clip
+    int SelectClipRgn(CRgn* region, int mode = RGN_COPY);  // nullptr removes the clip
     int IntersectClipRect(int left, int top, int right, int bottom);
     int IntersectClipRect(const RECT* rect)
     {
@@ -211,7 +211,7 @@ private:
     int m_logPixels = 96;
     int m_screenWidth = 1920, m_screenHeight = 1080;
 
-    CBitmap m_defaultBitmap; // the 1 x 1 monochrome bitmap of a memory context
+    CBitmap m_defaultBitmap;  // the 1 x 1 monochrome bitmap of a memory context
     CBitmap* m_bitmap = nullptr;
     CPen* m_pen = nullptr;
     CBrush* m_brush = nullptr;
@@ -221,8 +221,8 @@ private:
     LOGFONT m_fontValue;
 
     int m_mapMode = MM_TEXT;
-    SIZE m_windowExt { 1, 1 }, m_viewportExt { 1, 1 };
-    POINT m_windowOrg { 0, 0 }, m_viewportOrg { 0, 0 };
+    SIZE m_windowExt {1, 1}, m_viewportExt {1, 1};
+    POINT m_windowOrg {0, 0}, m_viewportOrg {0, 0};
     std::unique_ptr<gdi::Region> m_clip;
 
     COLORREF m_textColor = RGB(0, 0, 0);
@@ -231,7 +231,7 @@ private:
     UINT m_textAlign = TA_LEFT | TA_TOP;
     int m_rop2 = R2_COPYPEN;
     int m_stretchMode = BLACKONWHITE;
-    POINT m_position { 0, 0 };
+    POINT m_position {0, 0};
     gdi::LineStyle m_lineStyle;
 
     std::vector<GdiRecord>* m_records = nullptr;

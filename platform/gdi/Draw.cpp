@@ -37,7 +37,7 @@ std::unique_ptr<gdi::PatternTile> MakeTile(
     return tile;
 }
 
-} // namespace
+}  // namespace
 
 struct CDC::PenState {
     bool null = false;
@@ -46,8 +46,8 @@ struct CDC::PenState {
     bool insideFrame = false;
     Qt::PenCapStyle cap = Qt::RoundCap;
     Qt::PenJoinStyle join = Qt::RoundJoin;
-    std::vector<double> dashes; // wide pens: on, off, ... in device pixels
-    std::vector<int> thinPattern; // one-pixel pens: on, off, ... in pixels
+    std::vector<double> dashes;  // wide pens: on, off, ... in device pixels
+    std::vector<int> thinPattern;  // one-pixel pens: on, off, ... in pixels
     gdi::Paint paint;
     std::unique_ptr<gdi::PatternTile> tile;
 };
@@ -98,11 +98,11 @@ CDC::PenState CDC::DevicePen() const
     // mapping). Pens made by CreatePen that turn out wide are solid.
     std::vector<double> unit;
     switch (style) {
-    case PS_DASH: unit = { 18, 6 }; break;
+    case PS_DASH: unit = {18, 6}; break;
     case PS_DOT:
-    case PS_ALTERNATE: unit = { 1, 1 }; break;
-    case PS_DASHDOT: unit = { 9, 6, 3, 6 }; break;
-    case PS_DASHDOTDOT: unit = { 9, 3, 3, 3, 3, 3 }; break;
+    case PS_ALTERNATE: unit = {1, 1}; break;
+    case PS_DASHDOT: unit = {9, 6, 3, 6}; break;
+    case PS_DASHDOTDOT: unit = {9, 3, 3, 3, 3, 3}; break;
     default: break;
     }
     if (style == PS_USERSTYLE) {
@@ -188,16 +188,16 @@ void CDC::ThinOutline(const gdi::Region& region, const PenState& pen)
 POINT CDC::MoveTo(int x, int y)
 {
     POINT old = m_position;
-    m_position = POINT { x, y };
+    m_position = POINT {x, y};
     m_lineStyle.Reset();
     return old;
 }
 
 BOOL CDC::LineTo(int x, int y)
 {
-    Record("LineTo", { m_position, POINT { x, y } });
+    Record("LineTo", {m_position, POINT {x, y}});
     POINT a = ToDevice(m_position.x, m_position.y), b = ToDevice(x, y);
-    m_position = POINT { x, y };
+    m_position = POINT {x, y};
     PenState pen = DevicePen();
     if (pen.null || !Target())
         return TRUE;
@@ -245,36 +245,36 @@ BOOL CDC::Polyline(const POINT* points, int count)
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 {
-    Record("Rectangle", { POINT { left, top }, POINT { right, bottom } });
+    Record("Rectangle", {POINT {left, top}, POINT {right, bottom}});
     DrawFigure(kRectangle, left, top, right, bottom, 0, 0, {}, {});
     return TRUE;
 }
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 {
-    Record("Ellipse", { POINT { left, top }, POINT { right, bottom } });
+    Record("Ellipse", {POINT {left, top}, POINT {right, bottom}});
     DrawFigure(kEllipse, left, top, right, bottom, 0, 0, {}, {});
     return TRUE;
 }
 
 BOOL CDC::RoundRect(int left, int top, int right, int bottom, int width, int height)
 {
-    Record("RoundRect", { POINT { left, top }, POINT { right, bottom }, POINT { width, height } });
+    Record("RoundRect", {POINT {left, top}, POINT {right, bottom}, POINT {width, height}});
     DrawFigure(kRoundRect, left, top, right, bottom, width, height, {}, {});
     return TRUE;
 }
 
 BOOL CDC::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
 {
-    Record("Arc", { POINT { left, top }, POINT { right, bottom }, POINT { x1, y1 }, POINT { x2, y2 } });
-    DrawFigure(kArc, left, top, right, bottom, 0, 0, POINT { x1, y1 }, POINT { x2, y2 });
+    Record("Arc", {POINT {left, top}, POINT {right, bottom}, POINT {x1, y1}, POINT {x2, y2}});
+    DrawFigure(kArc, left, top, right, bottom, 0, 0, POINT {x1, y1}, POINT {x2, y2});
     return TRUE;
 }
 
 BOOL CDC::Pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
 {
-    Record("Pie", { POINT { left, top }, POINT { right, bottom }, POINT { x1, y1 }, POINT { x2, y2 } });
-    DrawFigure(kPie, left, top, right, bottom, 0, 0, POINT { x1, y1 }, POINT { x2, y2 });
+    Record("Pie", {POINT {left, top}, POINT {right, bottom}, POINT {x1, y1}, POINT {x2, y2}});
+    DrawFigure(kPie, left, top, right, bottom, 0, 0, POINT {x1, y1}, POINT {x2, y2});
     return TRUE;
 }
 
@@ -304,7 +304,7 @@ void CDC::DrawFigure(int kind, int l, int t, int r, int b, int ew, int eh, POINT
 
     if (pen.null) {
         if (brush)
-            raster.FillRegion(area(RECT { d.left, d.top, d.right - 1, d.bottom - 1 }), brushPaint);
+            raster.FillRegion(area(RECT {d.left, d.top, d.right - 1, d.bottom - 1}), brushPaint);
         return;
     }
     if (pen.thin) {
@@ -369,8 +369,8 @@ void CDC::FillSolidRect(const RECT* rect, COLORREF color)
 {
     if (!rect)
         return;
-    Record("FillSolidRect", { POINT { rect->left, rect->top }, POINT { rect->right, rect->bottom } },
-        QString(), color);
+    Record("FillSolidRect", {POINT {rect->left, rect->top}, POINT {rect->right, rect->bottom}}, QString(),
+        color);
     m_bkColor = color;
     if (!Target())
         return;
@@ -382,7 +382,7 @@ void CDC::FillSolidRect(const RECT* rect, COLORREF color)
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 {
-    RECT r { x, y, x + cx, y + cy };
+    RECT r {x, y, x + cx, y + cy};
     FillSolidRect(&r, color);
 }
 
@@ -390,7 +390,7 @@ int CDC::FillRect(const RECT* rect, CBrush* brush)
 {
     if (!rect || !brush || !brush->IsCreated())
         return 0;
-    Record("FillRect", { POINT { rect->left, rect->top }, POINT { rect->right, rect->bottom } });
+    Record("FillRect", {POINT {rect->left, rect->top}, POINT {rect->right, rect->bottom}});
     if (!Target() || brush->Get().brush.lbStyle == BS_NULL)
         return 1;
     CBrush::Value saved = m_brushValue;
@@ -408,7 +408,7 @@ int CDC::FillRect(const RECT* rect, CBrush* brush)
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF color)
 {
-    Record("SetPixel", { POINT { x, y } }, QString(), color);
+    Record("SetPixel", {POINT {x, y}}, QString(), color);
     if (!Target())
         return CLR_INVALID;
     gdi::Raster raster(Target(), Clip());

@@ -136,10 +136,10 @@ const FontFace* FaceForText(const RealizedFont& font, const QString& text)
     std::vector<const FontFace*> companions;
     if (arabic)
         companions.push_back(FirstInstalled(
-            { QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic") }, bold, italic));
+            {QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic")}, bold, italic));
     if (thai)
         companions.push_back(FirstInstalled(
-            { QStringLiteral("Loma"), QStringLiteral("Garuda"), QStringLiteral("Noto Sans Thai") }, bold,
+            {QStringLiteral("Loma"), QStringLiteral("Garuda"), QStringLiteral("Noto Sans Thai")}, bold,
             italic));
     for (const FontFace* c : companions) {
         if (!c)
@@ -155,7 +155,7 @@ const FontFace* FaceForText(const RealizedFont& font, const QString& text)
 
 struct Shaped {
     std::vector<quint32> glyphs;
-    std::vector<QPointF> positions; // font units
+    std::vector<QPointF> positions;  // font units
     double width = 0;
 };
 
@@ -198,7 +198,7 @@ const Shaped& Shape(const FontFace* face, const QString& text)
     return cache.emplace(key, std::move(s)).first->second;
 }
 
-} // namespace
+}  // namespace
 
 // ---- FontFace
 
@@ -316,10 +316,10 @@ QString MapFaceName(const QString& faceName)
     if (it != mapped.constEnd())
         return *it;
     static const QHash<QString, QString> table = {
-        { QStringLiteral("arial"), QStringLiteral("Liberation Sans") },
-        { QStringLiteral("helvetica"), QStringLiteral("Liberation Sans") },
-        { QStringLiteral("times new roman"), QStringLiteral("Liberation Serif") },
-        { QStringLiteral("courier new"), QStringLiteral("Liberation Mono") },
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
     };
     QString family;
     auto p = PrivateNames().constFind(key);
@@ -396,12 +396,12 @@ TextRun LayoutText(const RealizedFont& font, const QString& text)
     run.glyphs = s.glyphs;
     run.positions.reserve(s.positions.size());
     for (const QPointF& p : s.positions)
-        run.positions.push_back(QPointF(std::lround(p.x() * run.scaleX), p.y() * run.scaleY));
+        run.positions.push_back(QPointF(std::lround(p.x() * run.scaleX), std::lround(p.y() * run.scaleY)));
     run.advance = int(std::lround(s.width * run.scaleX));
     return run;
 }
 
-} // namespace gdi
+}  // namespace gdi
 
 int AddFontResourceEx(const QString& path, DWORD flags, void*)
 {
@@ -417,7 +417,7 @@ int AddFontResourceEx(const QString& path, DWORD flags, void*)
     if (id < 0)
         return 0;
     QStringList families = QFontDatabase::applicationFontFamilies(id);
-    fonts[key] = gdi::PrivateFont { id, families };
+    fonts[key] = gdi::PrivateFont {id, families};
     // The face is known by its family and by its file's name ("QFgothic-R" for QFgothic-R.ttf).
     if (!families.isEmpty()) {
         gdi::PrivateNames().insert(info.completeBaseName().toLower(), families.first());

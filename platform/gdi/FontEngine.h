@@ -25,13 +25,13 @@ public:
     double unitsPerEm = 2048;
     double winAscent = 0, winDescent = 0;
     double avgCharWidth = 0, maxAdvance = 0;
-    double underlinePosition = 0, underlineThickness = 0; // position: top, y up
+    double underlinePosition = 0, underlineThickness = 0;  // position: top, y up
     int weightClass = 400;
     bool boldFace = false, italicFace = false;
 
     struct Glyph {
         quint32 index = 0;
-        double advance = 0; // font units
+        double advance = 0;  // font units
     };
     Glyph GlyphFor(char16_t code) const;
     double AdvanceOf(quint32 index) const;
@@ -41,7 +41,7 @@ public:
     const QRawFont& Raw() const { return m_raw; }
 
 private:
-    QRawFont m_raw; // at a pixel size of one em in font units
+    QRawFont m_raw;  // at a pixel size of one em in font units
     mutable std::unordered_map<char16_t, Glyph> m_glyphs;
     mutable std::unordered_map<quint32, double> m_advances;
     mutable std::unordered_map<quint32, std::vector<QPolygonF>> m_outlines;
@@ -56,8 +56,8 @@ QString MapFaceName(const QString& faceName);
 struct RealizedFont {
     const FontFace* face = nullptr;
     LOGFONT log;
-    double em = 16; // pixels per em
-    double widthScale = 1; // horizontal stretch from the requested width
+    double em = 16;  // pixels per em
+    double widthScale = 1;  // horizontal stretch from the requested width
     bool synthBold = false, synthItalic = false;
     // Metrics in device pixels.
     int height = 0, ascent = 0, descent = 0, internalLeading = 0, aveCharWidth = 0, maxCharWidth = 0;
@@ -85,7 +85,7 @@ struct TextRun {
 // one can.
 TextRun LayoutText(const RealizedFont& font, const QString& text);
 
-} // namespace gdi
+}  // namespace gdi
 
 // Makes the fonts of a file available to this process only (flags FR_PRIVATE); returns the
 // number of faces added, 0 when the file is missing or not a font.

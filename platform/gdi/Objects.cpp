@@ -28,7 +28,7 @@ std::shared_ptr<const PatternBits> CopyPattern(const CBitmap* bitmap)
     return p;
 }
 
-} // namespace gdi
+}  // namespace gdi
 
 // ---- CPen
 
@@ -123,7 +123,7 @@ CBrush::CBrush(COLORREF color)
 BOOL CBrush::CreateSolidBrush(COLORREF color)
 {
     m_value = Value {};
-    m_value.brush = LOGBRUSH { BS_SOLID, color, nullptr };
+    m_value.brush = LOGBRUSH {BS_SOLID, color, nullptr};
     m_created = true;
     return TRUE;
 }
@@ -134,7 +134,7 @@ BOOL CBrush::CreatePatternBrush(const CBitmap* bitmap)
     if (!pattern)
         return FALSE;
     m_value = Value {};
-    m_value.brush = LOGBRUSH { BS_PATTERN, 0, nullptr };
+    m_value.brush = LOGBRUSH {BS_PATTERN, 0, nullptr};
     m_value.pattern = std::move(pattern);
     m_created = true;
     return TRUE;
@@ -220,9 +220,9 @@ BOOL CFont::CreatePointFont(int pointSize, const QString& faceName, CDC* dc)
         screen.CreateCompatibleDC(nullptr);
         ref = &screen;
     }
-    POINT pt { 0, MulDiv(ref->GetDeviceCaps(LOGPIXELSY), pointSize, 720) };
+    POINT pt {0, MulDiv(ref->GetDeviceCaps(LOGPIXELSY), pointSize, 720)};
     ref->DPtoLP(&pt);
-    POINT org { 0, 0 };
+    POINT org {0, 0};
     ref->DPtoLP(&org);
     LOGFONT lf;
     lf.lfHeight = -std::abs(pt.y - org.y);
@@ -257,7 +257,7 @@ CRgn::CRgn()
 
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
 {
-    RECT r { left, top, right, bottom };
+    RECT r {left, top, right, bottom};
     r.NormalizeRect();
     m_region = gdi::Region::FromRect(r);
     m_created = true;
@@ -271,9 +271,9 @@ BOOL CRgn::CreateRectRgnIndirect(const RECT* rect)
 
 BOOL CRgn::CreateEllipticRgn(int left, int top, int right, int bottom)
 {
-    RECT r { left, top, right, bottom };
+    RECT r {left, top, right, bottom};
     r.NormalizeRect();
-    m_region = gdi::EllipseRegion(RECT { r.left, r.top, r.right - 1, r.bottom - 1 });
+    m_region = gdi::EllipseRegion(RECT {r.left, r.top, r.right - 1, r.bottom - 1});
     m_created = true;
     return TRUE;
 }
@@ -341,10 +341,10 @@ struct StockObjects {
     StockObjects()
     {
         const COLORREF shades[]
-            = { RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128), RGB(64, 64, 64), RGB(0, 0, 0) };
+            = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128), RGB(64, 64, 64), RGB(0, 0, 0)};
         for (int i = 0; i < 5; ++i)
             brushes[i].CreateSolidBrush(shades[i]);
-        LOGBRUSH none { BS_NULL, 0, nullptr };
+        LOGBRUSH none {BS_NULL, 0, nullptr};
         brushes[5].CreateBrushIndirect(&none);
         pens[0].CreatePen(PS_SOLID, 0, RGB(255, 255, 255));
         pens[1].CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
@@ -367,7 +367,7 @@ struct StockObjects {
         Mark(guiFont);
     }
 };
-} // namespace gdi
+}  // namespace gdi
 
 CGdiObject* GetStockObject(int index)
 {

@@ -20,7 +20,7 @@ struct PatternBits {
     int stride = 0;
     std::vector<BYTE> bits;
 };
-} // namespace gdi
+}  // namespace gdi
 
 class CPen : public CGdiObject {
 public:
@@ -39,7 +39,7 @@ public:
     // The description a context draws with.
     struct Value {
         EXTLOGPEN pen;
-        bool extended = false; // made by ExtCreatePen
+        bool extended = false;  // made by ExtCreatePen
         std::shared_ptr<const gdi::PatternBits> pattern;
     };
     const Value& Get() const { return m_value; }
@@ -64,7 +64,7 @@ public:
 
     int GetLogBrush(LOGBRUSH* brush) const;
     struct Value {
-        LOGBRUSH brush { BS_NULL, 0, nullptr };
+        LOGBRUSH brush {BS_NULL, 0, nullptr};
         std::shared_ptr<const gdi::PatternBits> pattern;
     };
     const Value& Get() const { return m_value; }
@@ -128,4 +128,4 @@ namespace gdi {
 int RegionKind(const Region& r);
 // The copy of a bitmap that a pattern brush keeps.
 std::shared_ptr<const PatternBits> CopyPattern(const CBitmap* bitmap);
-} // namespace gdi
+}  // namespace gdi

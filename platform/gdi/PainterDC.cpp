@@ -17,7 +17,7 @@ void FillWhite(CBitmap& b)
             b.Row(y)[x * 4 + 3] = 0;
 }
 
-} // namespace
+}  // namespace
 
 CPainterDC::CPainterDC(QPainter* painter, int maxDpi)
     : m_painter(painter)

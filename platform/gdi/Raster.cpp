@@ -58,7 +58,7 @@ Raster::Raster(CBitmap* bitmap, const Region* clip)
     m_height = bitmap->Height();
     m_stride = bitmap->Stride();
     m_bpp = bitmap->BitsPixel();
-    m_box = RECT { 0, 0, m_width, m_height };
+    m_box = RECT {0, 0, m_width, m_height};
     if (clip) {
         m_clip = clip;
         IntersectRect(&m_box, m_box, clip->Bounds());
@@ -209,15 +209,20 @@ void PolygonFill::AddPolygon(const QPointF* points, int count)
             continue;
         Edge e;
         if (a.y() < b.y())
-            e = Edge { a.x(), a.y(), b.x(), b.y(), 1 };
+            e = Edge {a.x(), a.y(), b.x(), b.y(), 1};
         else
-            e = Edge { b.x(), b.y(), a.x(), a.y(), -1 };
+            e = Edge {b.x(), b.y(), a.x(), a.y(), -1};
+        double lo = std::min(e.x0, e.x1), hi = std::max(e.x0, e.x1);
         if (m_edges.empty()) {
             m_minY = e.y0;
             m_maxY = e.y1;
+            m_minX = lo;
+            m_maxX = hi;
         } else {
             m_minY = std::min(m_minY, e.y0);
             m_maxY = std::max(m_maxY, e.y1);
+            m_minX = std::min(m_minX, lo);
+            m_maxX = std::max(m_maxX, hi);
         }
         m_edges.push_back(e);
     }
@@ -243,7 +248,7 @@ void PolygonFill::Runs(const std::vector<const Edge*>& active, double y, FillRul
         if (y < e->y0 || y >= e->y1)
             continue;
         double x = e->x0 + (y - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0);
-        xs.push_back({ x * scale, e->winding });
+        xs.push_back({x * scale, e->winding});
     }
     std::sort(xs.begin(), xs.end(), [](const Cross& a, const Cross& b) { return a.x < b.x; });
     runs.clear();
@@ -315,7 +320,7 @@ Region PolygonFill::ToRegion(FillRule rule) const
     std::vector<std::vector<Span>> rows(size_t(bottom - top + 1));
     Spans(rule, [&](int y, int x0, int x1) {
         if (y >= top && y <= bottom)
-            rows[size_t(y - top)].push_back({ x0, x1 });
+            rows[size_t(y - top)].push_back({x0, x1});
     });
     return Region::FromRows(top, rows);
 }
@@ -324,14 +329,20 @@ void PolygonFill::Coverage(
     FillRule rule, const std::function<void(int, int, const std::uint8_t*, int)>& row) const
 {
     constexpr int S = 4;
-    std::vector<std::uint8_t> cov;
-    int covX0 = 0;
+    if (m_edges.empty())
+        return;
+    // One buffer over the fill's whole width; each row clears what it touched.
+    int left = int(std::floor(m_minX)) - 1, right = int(std::ceil(m_maxX)) + 2;
+    std::vector<std::uint8_t> cov(static_cast<size_t>(right - left), 0);
     int curRow = 0;
     bool have = false;
     int minX = 0, maxX = 0;
     auto flush = [&]() {
-        if (have && maxX > minX)
-            row(curRow, minX, cov.data() + (minX - covX0), maxX - minX);
+        if (!have)
+            return;
+        if (maxX > minX)
+            row(curRow, minX, cov.data() + (minX - left), maxX - minX);
+        std::fill(cov.begin() + (minX - left), cov.begin() + (maxX - left), std::uint8_t(0));
         have = false;
     };
     Sweep(S, rule, [&](long long k, const std::vector<std::pair<double, double>>& runs) {
@@ -342,37 +353,29 @@ void PolygonFill::Coverage(
             // Sub-sample j (x in units of 1 / S) is covered when (j + 0.5) lies in [start, end).
             long long j0 = (long long)std::ceil(r.first - 0.5);
             long long j1 = (long long)std::ceil(r.second - 0.5);
+            j0 = std::max<long long>(j0, (long long)left * S);
+            j1 = std::min<long long>(j1, (long long)right * S);
             if (j1 <= j0)
                 continue;
-            int px0 = int(std::floor(double(j0) / S));
-            int px1 = int(std::floor(double(j1 - 1) / S)) + 1;
+            int px0 = int(j0 >> 2), px1 = int((j1 - 1) >> 2) + 1;
             if (!have) {
                 curRow = y;
                 have = true;
                 minX = px0;
                 maxX = px1;
-                covX0 = px0 - 64;
-                cov.assign(size_t(px1 - covX0 + 64), 0);
-            }
-            if (px0 < covX0 || px1 > covX0 + int(cov.size())) {
-                int newX0 = std::min(covX0, px0 - 64);
-                int newEnd = std::max(covX0 + int(cov.size()), px1 + 64);
-                std::vector<std::uint8_t> grown(size_t(newEnd - newX0), 0);
-                std::copy(cov.begin(), cov.end(), grown.begin() + (covX0 - newX0));
-                cov.swap(grown);
-                covX0 = newX0;
             }
             minX = std::min(minX, px0);
             maxX = std::max(maxX, px1);
-            for (long long j = j0; j < j1;) {
-                int px = int(std::floor(double(j) / S));
-                long long pixelEnd = (long long)(px + 1) * S;
-                long long upto = std::min(j1, pixelEnd);
-                cov[size_t(px - covX0)] = std::uint8_t(cov[size_t(px - covX0)] + (upto - j));
-                j = upto;
+            std::uint8_t* c = cov.data() - left;
+            if (px0 == px1 - 1) {
+                c[px0] = std::uint8_t(c[px0] + (j1 - j0));
+                continue;
             }
+            c[px0] = std::uint8_t(c[px0] + ((long long)(px0 + 1) * S - j0));
+            for (int px = px0 + 1; px < px1 - 1; ++px)
+                c[px] = std::uint8_t(c[px] + S);
+            c[px1 - 1] = std::uint8_t(c[px1 - 1] + (j1 - (long long)(px1 - 1) * S));
         }
-        (void)0;
     });
     flush();
 }
@@ -413,4 +416,4 @@ void ThinLine(Raster& raster, int x0, int y0, int x1, int y1, const Paint& paint
     }
 }
 
-} // namespace gdi
+}  // namespace gdi

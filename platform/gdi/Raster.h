@@ -127,7 +127,7 @@ public:
 
 private:
     struct Edge {
-        double x0, y0, x1, y1; // y0 < y1
+        double x0, y0, x1, y1;  // y0 < y1
         int winding;
     };
     // Crossing runs of the sample line y, in sample units of 1 / scale pixels.
@@ -136,7 +136,7 @@ private:
     template <class F> void Sweep(int subSamples, FillRule rule, F&& onSample) const;
 
     std::vector<Edge> m_edges;
-    double m_minY = 0, m_maxY = 0;
+    double m_minY = 0, m_maxY = 0, m_minX = 0, m_maxX = 0;
 };
 
 // A one-pixel line with an optional on/off pattern in pixels (empty: solid). The pattern's
@@ -145,7 +145,7 @@ struct LineStyle {
     std::vector<int> pattern;
     int index = 0;
     int used = 0;
-    bool Next(); // whether the next pixel is drawn, and advances
+    bool Next();  // whether the next pixel is drawn, and advances
     void Reset()
     {
         index = 0;
@@ -156,4 +156,4 @@ struct LineStyle {
 // Pixels of the line from (x0, y0) towards (x1, y1), the last one left out.
 void ThinLine(Raster& raster, int x0, int y0, int x1, int y1, const Paint& paint, LineStyle* style);
 
-} // namespace gdi
+}  // namespace gdi

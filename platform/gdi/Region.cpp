@@ -20,7 +20,7 @@ bool Keep(bool inA, bool inB, int mode)
     }
 }
 
-} // namespace
+}  // namespace
 
 void CombineSpans(const Span* a, int na, const Span* b, int nb, int mode, std::vector<Span>& out)
 {
@@ -51,7 +51,7 @@ void CombineSpans(const Span* a, int na, const Span* b, int nb, int mode, std::v
                 if (!out.empty() && out.back().x1 == start)
                     out.back().x1 = x;
                 else
-                    out.push_back({ start, x });
+                    out.push_back({start, x});
             }
             inside = false;
         }
@@ -63,7 +63,7 @@ Region Region::FromRect(const RECT& r)
     Region g;
     if (r.right <= r.left || r.bottom <= r.top)
         return g;
-    std::vector<std::vector<Span>> rows(size_t(r.bottom - r.top), std::vector<Span> { { r.left, r.right } });
+    std::vector<std::vector<Span>> rows(size_t(r.bottom - r.top), std::vector<Span> {{r.left, r.right}});
     g.Finish(r.top, std::move(rows));
     return g;
 }
@@ -126,7 +126,7 @@ void Region::Finish(int top, std::vector<std::vector<Span>>&& rows)
         }
     }
     m_rowStart.push_back(std::uint32_t(m_spans.size()));
-    m_bounds = RECT { minX, m_top, maxX, m_top + int(last - first) };
+    m_bounds = RECT {minX, m_top, maxX, m_top + int(last - first)};
 }
 
 bool Region::IsRect() const
@@ -234,7 +234,7 @@ Region Region::Eroded() const
         shrunk.clear();
         for (int i = 0; i < n; ++i)
             if (s[i].x1 - s[i].x0 > 2)
-                shrunk.push_back({ s[i].x0 + 1, s[i].x1 - 1 });
+                shrunk.push_back({s[i].x0 + 1, s[i].x1 - 1});
         CombineSpans(shrunk.data(), int(shrunk.size()), up, nu, RGN_AND, tmp);
         CombineSpans(tmp.data(), int(tmp.size()), dn, nd, RGN_AND, rows[size_t(y - m_bounds.top)]);
     }
@@ -248,4 +248,4 @@ Region Region::Boundary() const
     return Combine(Eroded(), RGN_DIFF);
 }
 
-} // namespace gdi
+}  // namespace gdi

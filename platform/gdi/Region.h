@@ -11,7 +11,7 @@ namespace gdi {
 
 struct Span {
     int x0;
-    int x1; // exclusive
+    int x1;  // exclusive
 };
 
 class Region {
@@ -32,7 +32,7 @@ public:
     // The spans of row y (nullptr, 0 when the row is outside).
     const Span* RowSpans(int y, int* count) const;
 
-    Region Combine(const Region& other, int mode) const; // RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF
+    Region Combine(const Region& other, int mode) const;  // RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF
     Region Intersect(const RECT& r) const;
     void Offset(int dx, int dy);
     // Pixels of the region with a left, right, upper or lower neighbour outside it.
@@ -51,11 +51,11 @@ private:
 
     int m_top = 0;
     RECT m_bounds {};
-    std::vector<std::uint32_t> m_rowStart; // index into m_spans per row, plus an end entry
+    std::vector<std::uint32_t> m_rowStart;  // index into m_spans per row, plus an end entry
     std::vector<Span> m_spans;
 };
 
 // The spans of a row combined: out := a op b.
 void CombineSpans(const Span* a, int na, const Span* b, int nb, int mode, std::vector<Span>& out);
 
-} // namespace gdi
+}  // namespace gdi

@@ -51,7 +51,7 @@ template <class F> void PlotEllipse(long x0, long y0, long x1, long y1, F&& plot
 // Per-row extents of the ellipse in the inclusive box, as spans.
 std::vector<Span> EllipseRows(int x0, int y0, int x1, int y1)
 {
-    std::vector<Span> rows(size_t(y1 - y0 + 1), Span { INT_MAX, INT_MIN });
+    std::vector<Span> rows(size_t(y1 - y0 + 1), Span {INT_MAX, INT_MIN});
     PlotEllipse(x0, y0, x1, y1, [&](long x, long y) {
         if (y < y0 || y > y1)
             return;
@@ -62,7 +62,7 @@ std::vector<Span> EllipseRows(int x0, int y0, int x1, int y1)
     return rows;
 }
 
-} // namespace
+}  // namespace
 
 ArcSweep::ArcSweep(const RECT& r, POINT start, POINT end)
 {
@@ -93,12 +93,12 @@ bool ArcSweep::Contains(double x, double y) const
     if (m_full)
         return true;
     double vx = x - m_cx, vy = m_cy - y;
-    double sv = m_sx * vy - m_sy * vx; // start x v
-    double ve = vx * m_ey - vy * m_ex; // v x end
+    double sv = m_sx * vy - m_sy * vx;  // start x v
+    double ve = vx * m_ey - vy * m_ex;  // v x end
     if (!m_wide)
         return sv >= 0 && ve >= 0;
-    double ev = m_ex * vy - m_ey * vx; // end x v
-    double vs = vx * m_sy - vy * m_sx; // v x start
+    double ev = m_ex * vy - m_ey * vx;  // end x v
+    double vs = vx * m_sy - vy * m_sx;  // v x start
     return !(ev > 0 && vs > 0);
 }
 
@@ -125,13 +125,13 @@ Region RoundRectRegion(const RECT& r, int ew, int eh)
     std::vector<Span> rows(static_cast<size_t>(h));
     int shift = w - ew;
     for (int y = 0; y < h; ++y) {
-        Span s { r.left, r.right };
+        Span s {r.left, r.right};
         if (y < upper) {
             const Span& c = corner[size_t(y)];
-            s = Span { r.left + c.x0, r.left + c.x1 + shift };
+            s = Span {r.left + c.x0, r.left + c.x1 + shift};
         } else if (y >= h - (eh - upper)) {
             const Span& c = corner[size_t(y - (h - eh))];
-            s = Span { r.left + c.x0, r.left + c.x1 + shift };
+            s = Span {r.left + c.x0, r.left + c.x1 + shift};
         }
         rows[size_t(y)] = s;
     }
@@ -159,12 +159,12 @@ Region PieRegion(const RECT& r, POINT start, POINT end)
                     runStart = x;
                     in = true;
                 } else if (!c && in) {
-                    out.push_back({ runStart, x });
+                    out.push_back({runStart, x});
                     in = false;
                 }
             }
             if (in)
-                out.push_back({ runStart, s[i].x1 });
+                out.push_back({runStart, s[i].x1});
         }
     }
     return Region::FromRows(b.top, rows);
@@ -184,7 +184,7 @@ Region ArcRegion(const RECT& r, POINT start, POINT end)
         for (int i = 0; i < n; ++i)
             for (int x = s[i].x0; x < s[i].x1; ++x)
                 if (sweep.Contains(x + 0.5, y + 0.5))
-                    rows[size_t(y - b.top)].push_back({ x, x + 1 });
+                    rows[size_t(y - b.top)].push_back({x, x + 1});
     }
     return Region::FromRows(b.top, rows);
 }
@@ -205,7 +205,7 @@ QPointF PointOnRay(double cx, double cy, double a, double b, double phi)
     return QPointF(cx + a * std::cos(psi), cy - b * std::sin(psi));
 }
 
-} // namespace
+}  // namespace
 
 QPainterPath RectPath(double l, double t, double r, double b)
 {
@@ -244,8 +244,8 @@ QPainterPath RoundRectPath(double l, double t, double r, double b, double ew, do
     QPainterPath p;
     struct Corner {
         double cx, cy, from;
-    } corners[] = { { r - a, t + bb, 0 }, { l + a, t + bb, kPi / 2 }, { l + a, b - bb, kPi },
-        { r - a, b - bb, 3 * kPi / 2 } };
+    } corners[]
+        = {{r - a, t + bb, 0}, {l + a, t + bb, kPi / 2}, {l + a, b - bb, kPi}, {r - a, b - bb, 3 * kPi / 2}};
     int n = SegmentsFor(a, bb, kPi / 2);
     bool first = true;
     for (const Corner& c : corners) {
@@ -282,4 +282,4 @@ QPainterPath ArcPath(double cx, double cy, double a, double b, double startAngle
     return p;
 }
 
-} // namespace gdi
+}  // namespace gdi

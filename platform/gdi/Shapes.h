@@ -30,7 +30,7 @@ private:
     double m_sx, m_sy, m_ex, m_ey;
     double m_start = 0, m_sweep = 0;
     bool m_full = false;
-    bool m_wide = false; // sweep above half a turn
+    bool m_wide = false;  // sweep above half a turn
 };
 
 // r: a normalised rectangle, right and bottom outside.
@@ -48,4 +48,4 @@ QPainterPath RoundRectPath(double l, double t, double r, double b, double ew, do
 // through the centre when pie is set.
 QPainterPath ArcPath(double cx, double cy, double a, double b, double startAngle, double sweep, bool pie);
 
-} // namespace gdi
+}  // namespace gdi

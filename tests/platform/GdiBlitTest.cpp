@@ -12,7 +12,7 @@ template <class F> void Paint(Canvas& c, F&& white)
             c.dc.SetPixel(x, y, white(x, y) ? RGB(255, 255, 255) : RGB(0, 0, 0));
 }
 
-} // namespace
+}  // namespace
 
 TEST(GdiBlit, MonochromeRasterOperationsAtAnyBitOffset)
 {
@@ -21,17 +21,17 @@ TEST(GdiBlit, MonochromeRasterOperationsAtAnyBitOffset)
         bool (*f)(bool s, bool d);
         const char* name;
     } cases[] = {
-        { SRCCOPY, [](bool s, bool) { return s; }, "SRCCOPY" },
-        { SRCAND, [](bool s, bool d) { return s && d; }, "SRCAND" },
-        { SRCINVERT, [](bool s, bool d) { return s != d; }, "SRCINVERT" },
-        { MERGEPAINT, [](bool s, bool d) { return !s || d; }, "MERGEPAINT" },
-        { SRCPAINT, [](bool s, bool d) { return s || d; }, "SRCPAINT" },
-        { NOTSRCCOPY, [](bool s, bool) { return !s; }, "NOTSRCCOPY" },
+        {SRCCOPY, [](bool s, bool) { return s; }, "SRCCOPY"},
+        {SRCAND, [](bool s, bool d) { return s && d; }, "SRCAND"},
+        {SRCINVERT, [](bool s, bool d) { return s != d; }, "SRCINVERT"},
+        {MERGEPAINT, [](bool s, bool d) { return !s || d; }, "MERGEPAINT"},
+        {SRCPAINT, [](bool s, bool d) { return s || d; }, "SRCPAINT"},
+        {NOTSRCCOPY, [](bool s, bool) { return !s; }, "NOTSRCCOPY"},
     };
     auto srcWhite = [](int x, int y) { return ((x * 7 + y * 3) % 5) < 2; };
     auto dstWhite = [](int x, int y) { return ((x + y * 2) % 3) == 0; };
     for (const Case& k : cases) {
-        for (int offset : { 0, 3, 11 }) {
+        for (int offset : {0, 3, 11}) {
             Canvas src(40, 6), dst(40, 6);
             Paint(src, srcWhite);
             Paint(dst, dstWhite);
@@ -51,7 +51,7 @@ TEST(GdiBlit, MonochromeRasterOperationsAtAnyBitOffset)
 TEST(GdiBlit, ColourConversionsBetweenMonochromeAndColour)
 {
     Canvas mono(4, 1);
-    mono.dc.SetPixel(1, 0, RGB(0, 0, 0)); // 1 0 1 1
+    mono.dc.SetPixel(1, 0, RGB(0, 0, 0));  // 1 0 1 1
     // Monochrome onto colour: 0 bits take the target's text colour, 1 bits its background.
     Canvas colour(4, 1, 32);
     colour.dc.SetTextColor(RGB(255, 0, 0));
@@ -85,10 +85,10 @@ TEST(GdiBlit, ColourRasterOperationsCombineTheBytes)
         DWORD rop;
         COLORREF want;
     } cases[] = {
-        { SRCCOPY, RGB(0x80, 0x30, 0xF0) },
-        { SRCAND, RGB(0x80 & 0x30, 0x30 & 0x30, 0xF0 & 0x0F) },
-        { SRCINVERT, RGB(0x80 ^ 0x30, 0x30 ^ 0x30, 0xF0 ^ 0x0F) },
-        { MERGEPAINT, RGB((~0x80 | 0x30) & 0xFF, (~0x30 | 0x30) & 0xFF, (~0xF0 | 0x0F) & 0xFF) },
+        {SRCCOPY, RGB(0x80, 0x30, 0xF0)},
+        {SRCAND, RGB(0x80 & 0x30, 0x30 & 0x30, 0xF0 & 0x0F)},
+        {SRCINVERT, RGB(0x80 ^ 0x30, 0x30 ^ 0x30, 0xF0 ^ 0x0F)},
+        {MERGEPAINT, RGB((~0x80 | 0x30) & 0xFF, (~0x30 | 0x30) & 0xFF, (~0xF0 | 0x0F) & 0xFF)},
     };
     for (const Case& k : cases) {
         b.dc.SetPixel(0, 0, RGB(0x30, 0x30, 0x0F));
@@ -115,7 +115,7 @@ TEST(GdiBlit, SourceOutsideItsBitmapLeavesTheTargetAlone)
     EXPECT_TRUE(wide.White(0, 0));
     EXPECT_TRUE(wide.White(1, 0));
     EXPECT_TRUE(wide.Black(2, 0));
-    EXPECT_TRUE(wide.White(7, 0)); // source column 5 is black
+    EXPECT_TRUE(wide.White(7, 0));  // source column 5 is black
 }
 
 TEST(GdiBlit, StretchModesEnlargeAndShrink)
@@ -131,7 +131,7 @@ TEST(GdiBlit, StretchModesEnlargeAndShrink)
     struct Case {
         int mode;
         const char* want;
-    } cases[] = { { BLACKONWHITE, "##\n" }, { WHITEONBLACK, "..\n" }, { COLORONCOLOR, "#.\n" } };
+    } cases[] = {{BLACKONWHITE, "##\n"}, {WHITEONBLACK, "..\n"}, {COLORONCOLOR, "#.\n"}};
     for (const Case& k : cases) {
         Canvas half(2, 1);
         half.dc.SetStretchBltMode(k.mode);
@@ -157,7 +157,7 @@ TEST(GdiBlit, HalftoneAveragesColourAndDithersOntoMonochrome)
     // block, rounded to the thresholds.
     struct Case {
         int level, white;
-    } cases[] = { { 0, 0 }, { 64, 4 }, { 128, 8 }, { 200, 13 }, { 255, 16 } };
+    } cases[] = {{0, 0}, {64, 4}, {128, 8}, {200, 13}, {255, 16}};
     for (const Case& k : cases) {
         Canvas flat(2, 2, 32);
         flat.dc.FillSolidRect(0, 0, 2, 2, RGB(k.level, k.level, k.level));
@@ -188,17 +188,17 @@ TEST(GdiBlit, MemoryContextsAndTheirBitmaps)
     mem.CreateCompatibleDC(&display);
     CBitmap fromDisplay, fromMemory;
     fromDisplay.CreateCompatibleBitmap(&display, 4, 4);
-    fromMemory.CreateCompatibleBitmap(&mem, 4, 4); // the 1 x 1 monochrome bitmap decides
+    fromMemory.CreateCompatibleBitmap(&mem, 4, 4);  // the 1 x 1 monochrome bitmap decides
     EXPECT_EQ(fromDisplay.BitsPixel(), 32);
     EXPECT_EQ(fromMemory.BitsPixel(), 1);
 
     CBitmap* old = mem.SelectObject(&fromDisplay);
     ASSERT_NE(old, nullptr);
     EXPECT_EQ(old->Width(), 1);
-    EXPECT_FALSE(fromDisplay.DeleteObject()); // selected bitmaps cannot be deleted
+    EXPECT_FALSE(fromDisplay.DeleteObject());  // selected bitmaps cannot be deleted
     CDC other;
     other.CreateCompatibleDC(nullptr);
-    EXPECT_EQ(other.SelectObject(&fromDisplay), nullptr); // nor selected twice
+    EXPECT_EQ(other.SelectObject(&fromDisplay), nullptr);  // nor selected twice
     mem.SelectObject(old);
     EXPECT_TRUE(fromDisplay.DeleteObject());
 

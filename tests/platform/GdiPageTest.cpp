@@ -18,7 +18,7 @@ TEST(GdiPage, PrintsThroughAPageRasterAtTheDeviceResolution)
         QPainter painter(&writer);
         CPainterDC dc(&painter);
         EXPECT_TRUE(dc.IsPrinting());
-        EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 300); // capped
+        EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 300);  // capped
         EXPECT_EQ(dc.GetDeviceCaps(HORZRES), dc.Surface().Width());
         EXPECT_NEAR(dc.GetDeviceCaps(HORZRES), writer.width() / 4, 1);
         dc.SelectStockObject(BLACK_BRUSH);
@@ -26,7 +26,7 @@ TEST(GdiPage, PrintsThroughAPageRasterAtTheDeviceResolution)
         EXPECT_EQ(dc.GetPixel(150, 150), RGB(0, 0, 0));
         dc.EndPage();
         EXPECT_TRUE(dc.StartPage());
-        EXPECT_EQ(dc.GetPixel(150, 150), RGB(255, 255, 255)); // a new, white page
+        EXPECT_EQ(dc.GetPixel(150, 150), RGB(255, 255, 255));  // a new, white page
         dc.Ellipse(100, 100, 400, 300);
     }
     QFile pdf(path);

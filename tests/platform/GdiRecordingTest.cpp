@@ -10,8 +10,8 @@ TEST(GdiRecording, LogsPrimitivesInLogicalUnitsWithTheirObjects)
     dc.SetViewportExt(10000, 10000);
 
     CPen pen;
-    LOGBRUSH lb { BS_SOLID, RGB(255, 160, 160), nullptr };
-    const DWORD dashes[] = { 100, 50 };
+    LOGBRUSH lb {BS_SOLID, RGB(255, 160, 160), nullptr};
+    const DWORD dashes[] = {100, 50};
     pen.ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, 30, &lb, 2, dashes);
     CBrush brush(RGB(1, 2, 3));
     CPen* oldPen = dc.SelectObject(&pen);
@@ -37,18 +37,18 @@ TEST(GdiRecording, LogsPrimitivesInLogicalUnitsWithTheirObjects)
     ASSERT_EQ(dc.Records().size(), 3u);
     const GdiRecord& rect = dc.Records()[0];
     EXPECT_EQ(rect.op, QStringLiteral("Rectangle"));
-    EXPECT_EQ(rect.points, (std::vector<POINT> { { 100, 200 }, { 3000, 1500 } }));
+    EXPECT_EQ(rect.points, (std::vector<POINT> {{100, 200}, {3000, 1500}}));
     EXPECT_EQ(rect.pen.elpPenStyle, PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT);
     EXPECT_EQ(rect.pen.elpWidth, 30u);
     EXPECT_EQ(rect.pen.elpColor, RGB(255, 160, 160));
-    EXPECT_EQ(rect.pen.elpStyleEntry, (std::vector<DWORD> { 100, 50 }));
+    EXPECT_EQ(rect.pen.elpStyleEntry, (std::vector<DWORD> {100, 50}));
     EXPECT_EQ(rect.brush.lbStyle, BS_SOLID);
     EXPECT_EQ(rect.brush.lbColor, RGB(1, 2, 3));
 
     const GdiRecord& text = dc.Records()[1];
     EXPECT_EQ(text.op, QStringLiteral("TextOut"));
     EXPECT_EQ(text.text, QStringLiteral("A"));
-    EXPECT_EQ(text.points, (std::vector<POINT> { { 500, 600 } }));
+    EXPECT_EQ(text.points, (std::vector<POINT> {{500, 600}}));
     EXPECT_EQ(text.font.lfHeight, -352);
     EXPECT_EQ(text.font.lfEscapement, 900);
     EXPECT_EQ(text.font.lfWeight, FW_BOLD);
@@ -57,14 +57,14 @@ TEST(GdiRecording, LogsPrimitivesInLogicalUnitsWithTheirObjects)
     EXPECT_EQ(text.textColor, RGB(64, 64, 160));
     EXPECT_EQ(text.bkMode, TRANSPARENT);
     EXPECT_EQ(text.textAlign, TA_BASELINE | TA_CENTER);
-    EXPECT_EQ(text.pen.elpPenStyle, PS_SOLID); // the stock pen is back
+    EXPECT_EQ(text.pen.elpPenStyle, PS_SOLID);  // the stock pen is back
 
     const GdiRecord& blit = dc.Records()[2];
     EXPECT_EQ(blit.op, QStringLiteral("StretchBlt"));
     EXPECT_EQ(blit.rop, SRCAND);
     EXPECT_EQ(blit.stretchMode, HALFTONE);
-    EXPECT_EQ(blit.points, (std::vector<POINT> { { 10, 20 }, { 300, 400 } }));
-    EXPECT_EQ(blit.source, (std::vector<POINT> { { 0, 0 }, { 4, 4 } }));
+    EXPECT_EQ(blit.points, (std::vector<POINT> {{10, 20}, {300, 400}}));
+    EXPECT_EQ(blit.source, (std::vector<POINT> {{0, 0}, {4, 4}}));
     EXPECT_EQ(blit.sourceBitsPixel, 1);
     EXPECT_EQ(blit.sourceWidth, 4);
 

@@ -25,36 +25,36 @@ void Draw(CDC& dc, Figure f, RECT r)
 
 const char* Name(Figure f)
 {
-    const char* names[] = { "Rectangle", "Ellipse", "RoundRect", "Pie" };
+    const char* names[] = {"Rectangle", "Ellipse", "RoundRect", "Pie"};
     return names[f];
 }
 
 struct InsideFramePen : CPen {
     InsideFramePen(int width, DWORD join)
     {
-        LOGBRUSH lb { BS_SOLID, 0, nullptr };
+        LOGBRUSH lb {BS_SOLID, 0, nullptr};
         ExtCreatePen(PS_GEOMETRIC | PS_INSIDEFRAME | join, DWORD(width), &lb, 0, nullptr);
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(GdiShapes, FiguresCoverTheirRectangleAndANullPenFillsOneShort)
 {
-    const RECT r { 3, 4, 31, 23 };
-    for (int bpp : { 1, 32 }) {
-        for (Figure f : { kRect, kEllipse, kRound }) {
+    const RECT r {3, 4, 31, 23};
+    for (int bpp : {1, 32}) {
+        for (Figure f : {kRect, kEllipse, kRound}) {
             Canvas outlined(40, 30, bpp);
             outlined.dc.SelectStockObject(NULL_BRUSH);
             Draw(outlined.dc, f, r);
             EXPECT_EQ(outlined.InkBox(), r) << Name(f) << " " << bpp;
-            EXPECT_TRUE(outlined.White(17, 13)) << Name(f); // no fill with the null brush
+            EXPECT_TRUE(outlined.White(17, 13)) << Name(f);  // no fill with the null brush
 
             Canvas filled(40, 30, bpp);
             filled.dc.SelectStockObject(NULL_PEN);
             filled.dc.SelectStockObject(BLACK_BRUSH);
             Draw(filled.dc, f, r);
-            EXPECT_EQ(filled.InkBox(), (RECT { 3, 4, 30, 22 })) << Name(f) << " " << bpp;
+            EXPECT_EQ(filled.InkBox(), (RECT {3, 4, 30, 22})) << Name(f) << " " << bpp;
         }
     }
     // The lower half of an ellipse: the bottom row of the rectangle, not its top.
@@ -128,20 +128,20 @@ TEST(GdiShapes, WideInsideFramePenLiesInsideTheRectangle)
     round.dc.SelectObject(&pen);
     round.dc.SelectStockObject(NULL_BRUSH);
     round.dc.Rectangle(10, 5, 37, 27);
-    EXPECT_EQ(round.InkBox(), (RECT { 10, 5, 37, 27 }));
+    EXPECT_EQ(round.InkBox(), (RECT {10, 5, 37, 27}));
     EXPECT_TRUE(round.White(10, 5));
     EXPECT_TRUE(round.Black(12, 7));
     EXPECT_TRUE(round.Black(20, 5));
 
     // Ellipse and round rectangle: within the rectangle, touching all four sides, as thick as
     // the pen on the axes.
-    for (Figure f : { kEllipse, kRound }) {
+    for (Figure f : {kEllipse, kRound}) {
         Canvas c(60, 50);
         InsideFramePen wide(6, PS_JOIN_ROUND);
         c.dc.SelectObject(&wide);
         c.dc.SelectStockObject(NULL_BRUSH);
-        Draw(c.dc, f, RECT { 4, 2, 56, 47 });
-        EXPECT_EQ(c.InkBox(), (RECT { 4, 2, 56, 47 })) << Name(f);
+        Draw(c.dc, f, RECT {4, 2, 56, 47});
+        EXPECT_EQ(c.InkBox(), (RECT {4, 2, 56, 47})) << Name(f);
         int run = 0;
         while (c.Black(4 + run, 24))
             ++run;
@@ -155,7 +155,7 @@ TEST(GdiShapes, OnePixelLinesLeaveOutTheirLastPixel)
     Canvas c(16, 16);
     c.dc.MoveTo(2, 3);
     c.dc.LineTo(10, 3);
-    EXPECT_EQ(c.InkBox(), (RECT { 2, 3, 10, 4 }));
+    EXPECT_EQ(c.InkBox(), (RECT {2, 3, 10, 4}));
     c.Clear();
     c.dc.MoveTo(1, 1);
     c.dc.LineTo(6, 6);
@@ -163,12 +163,12 @@ TEST(GdiShapes, OnePixelLinesLeaveOutTheirLastPixel)
     for (int i = 1; i < 6; ++i)
         EXPECT_TRUE(c.Black(i, i));
     EXPECT_TRUE(c.White(6, 6));
-    EXPECT_EQ(c.dc.GetCurrentPosition(), (POINT { 6, 6 }));
+    EXPECT_EQ(c.dc.GetCurrentPosition(), (POINT {6, 6}));
     // A closed polyline draws every corner.
     c.Clear();
-    POINT square[] = { { 2, 2 }, { 8, 2 }, { 8, 8 }, { 2, 8 }, { 2, 2 } };
+    POINT square[] = {{2, 2}, {8, 2}, {8, 8}, {2, 8}, {2, 2}};
     c.dc.Polyline(square, 5);
-    EXPECT_EQ(c.InkBox(), (RECT { 2, 2, 9, 9 }));
+    EXPECT_EQ(c.InkBox(), (RECT {2, 2, 9, 9}));
     EXPECT_EQ(c.Ink(), 24);
 }
 
@@ -185,19 +185,19 @@ TEST(GdiShapes, DottedPenDrawsOneOnOneOff)
     c.Clear();
     c.dc.SelectStockObject(NULL_BRUSH);
     c.dc.Rectangle(0, 4, 10, 9);
-    EXPECT_EQ(c.InkBox(), (RECT { 0, 4, 10, 9 }));
-    EXPECT_EQ(c.Ink(), 13); // every other one of the 26 outline pixels
+    EXPECT_EQ(c.InkBox(), (RECT {0, 4, 10, 9}));
+    EXPECT_EQ(c.Ink(), 13);  // every other one of the 26 outline pixels
 }
 
 TEST(GdiShapes, FillSolidRectIsExactAndSetsTheBackgroundColour)
 {
     Canvas c(20, 20, 32);
-    c.dc.SetROP2(R2_XORPEN); // FillSolidRect ignores the raster operation
-    RECT r { 3, 4, 10, 9 };
+    c.dc.SetROP2(R2_XORPEN);  // FillSolidRect ignores the raster operation
+    RECT r {3, 4, 10, 9};
     c.dc.FillSolidRect(&r, kBlue);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
-            EXPECT_EQ(c.At(x, y), PtInRect(r, POINT { x, y }) ? kBlue : RGB(255, 255, 255));
+            EXPECT_EQ(c.At(x, y), PtInRect(r, POINT {x, y}) ? kBlue : RGB(255, 255, 255));
     EXPECT_EQ(c.dc.GetBkColor(), kBlue);
     // On a 1-bit bitmap a colour is white when the mean of its components is 128 or more.
     Canvas mono(8, 1);
@@ -218,18 +218,18 @@ TEST(GdiShapes, CaretRasterOperationsInvertOrKeep)
     c.dc.SetROP2(R2_MERGEPENNOT);
     c.dc.MoveTo(5, 1);
     c.dc.LineTo(5, 9);
-    EXPECT_EQ(c.At(5, 2), RGB(245, 55, 225)); // inverted
+    EXPECT_EQ(c.At(5, 2), RGB(245, 55, 225));  // inverted
     EXPECT_EQ(c.At(5, 7), RGB(0, 0, 0));
-    EXPECT_EQ(c.At(4, 4), RGB(245, 55, 225)); // three pixels wide
+    EXPECT_EQ(c.At(4, 4), RGB(245, 55, 225));  // three pixels wide
     EXPECT_EQ(c.At(1, 2), RGB(10, 200, 30));
     c.dc.SetROP2(R2_MERGEPEN);
     c.dc.MoveTo(5, 1);
     c.dc.LineTo(5, 9);
-    EXPECT_EQ(c.At(5, 2), RGB(245, 55, 225)); // left as it was
+    EXPECT_EQ(c.At(5, 2), RGB(245, 55, 225));  // left as it was
     c.dc.SetROP2(R2_MERGEPENNOT);
     c.dc.MoveTo(5, 1);
     c.dc.LineTo(5, 9);
-    EXPECT_EQ(c.At(5, 2), RGB(10, 200, 30)); // inverted back
+    EXPECT_EQ(c.At(5, 2), RGB(10, 200, 30));  // inverted back
     EXPECT_EQ(c.At(5, 7), RGB(255, 255, 255));
 }
 
@@ -237,13 +237,13 @@ TEST(GdiShapes, PatternBrushTakesTextAndBackgroundColours)
 {
     // A 2 x 2 checker: 0 bits at (0, 0) and (1, 1).
     CBitmap pattern;
-    const BYTE bits[] = { 0x40, 0x00, 0x80, 0x00 };
+    const BYTE bits[] = {0x40, 0x00, 0x80, 0x00};
     pattern.CreateBitmap(2, 2, 1, 1, bits);
     CBrush brush;
     ASSERT_TRUE(brush.CreatePatternBrush(&pattern));
-    pattern.DeleteObject(); // the brush keeps its own copy
+    pattern.DeleteObject();  // the brush keeps its own copy
 
-    for (int bpp : { 32, 1 }) {
+    for (int bpp : {32, 1}) {
         Canvas c(8, 6, bpp);
         c.dc.SetTextColor(kRed);
         c.dc.SetBkColor(RGB(0, 255, 0));
@@ -253,12 +253,12 @@ TEST(GdiShapes, PatternBrushTakesTextAndBackgroundColours)
         if (bpp == 32) {
             for (int y = 1; y < 5; ++y)
                 for (int x = 1; x < 7; ++x) {
-                    bool zero = (x + y) % 2 == 0; // the pattern repeats from the device origin
+                    bool zero = (x + y) % 2 == 0;  // the pattern repeats from the device origin
                     EXPECT_EQ(c.At(x, y), zero ? kRed : RGB(0, 255, 0)) << x << "," << y;
                 }
         } else {
             // Red and green both come out black on a 1-bit bitmap.
-            EXPECT_EQ(c.InkBox(), (RECT { 1, 1, 7, 5 }));
+            EXPECT_EQ(c.InkBox(), (RECT {1, 1, 7, 5}));
             EXPECT_EQ(c.Ink(), 24);
         }
     }
@@ -266,17 +266,17 @@ TEST(GdiShapes, PatternBrushTakesTextAndBackgroundColours)
 
 TEST(GdiShapes, ArcsRunCounterClockwise)
 {
-    const RECT r { 0, 0, 41, 41 };
-    POINT right { 41, 20 }, top { 20, 0 };
+    const RECT r {0, 0, 41, 41};
+    POINT right {41, 20}, top {20, 0};
     Canvas quarter(41, 41);
-    quarter.dc.Arc(&r, right, top); // upper right quarter
+    quarter.dc.Arc(&r, right, top);  // upper right quarter
     RECT box = quarter.InkBox();
     EXPECT_GE(box.left, 19);
     EXPECT_LE(box.bottom, 22);
     EXPECT_EQ(box.right, 41);
     EXPECT_EQ(box.top, 0);
     Canvas rest(41, 41);
-    rest.dc.Arc(&r, top, right); // the other three quarters
+    rest.dc.Arc(&r, top, right);  // the other three quarters
     EXPECT_EQ(rest.InkBox(), r);
     EXPECT_TRUE(rest.White(34, 6));
     // Together they make the whole outline, as an ellipse draws it.
@@ -288,7 +288,7 @@ TEST(GdiShapes, ArcsRunCounterClockwise)
             EXPECT_EQ(whole.Black(x, y), quarter.Black(x, y) || rest.Black(x, y)) << x << "," << y;
     // The same radial direction twice draws the whole ellipse.
     Canvas full(41, 41);
-    full.dc.Arc(&r, right, POINT { 60, 20 });
+    full.dc.Arc(&r, right, POINT {60, 20});
     EXPECT_TRUE(full.SamePixels(whole));
 }
 
@@ -305,7 +305,7 @@ TEST(GdiShapes, ClipRegionsLimitDrawing)
     e.dc.SelectStockObject(BLACK_BRUSH);
     e.dc.Ellipse(5, 5, 25, 25);
     EXPECT_TRUE(c.SamePixels(e));
-    EXPECT_EQ(c.InkBox(), (RECT { 5, 5, 24, 24 }));
+    EXPECT_EQ(c.InkBox(), (RECT {5, 5, 24, 24}));
     // Removing the clip lets everything through again.
     c.dc.SelectClipRgn(nullptr);
     c.dc.FillSolidRect(0, 0, 30, 30, RGB(0, 0, 0));
@@ -317,10 +317,10 @@ TEST(GdiShapes, WidePenUserStylesDashInLogicalUnits)
     Canvas c(60, 12);
     c.dc.SetMapMode(MM_ANISOTROPIC);
     c.dc.SetWindowExt(2, 2);
-    c.dc.SetViewportExt(1, 1); // two logical units per pixel
+    c.dc.SetViewportExt(1, 1);  // two logical units per pixel
     CPen pen;
-    LOGBRUSH lb { BS_SOLID, 0, nullptr };
-    const DWORD style[] = { 20, 10 }; // 10 pixels on, 5 off
+    LOGBRUSH lb {BS_SOLID, 0, nullptr};
+    const DWORD style[] = {20, 10};  // 10 pixels on, 5 off
     ASSERT_TRUE(pen.ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, 6, &lb, 2, style));
     c.dc.SelectObject(&pen);
     c.dc.MoveTo(0, 10);
@@ -329,5 +329,5 @@ TEST(GdiShapes, WidePenUserStylesDashInLogicalUnits)
     for (int x = 0; x < 50; ++x)
         row += c.Black(x, 5) ? '#' : '.';
     EXPECT_EQ(row, "##########.....##########.....##########.....#####");
-    EXPECT_EQ(c.InkBox(), (RECT { 0, 4, 50, 7 })); // three pixels wide, flat ends
+    EXPECT_EQ(c.InkBox(), (RECT {0, 4, 50, 7}));  // three pixels wide, flat ends
 }

@@ -49,7 +49,7 @@ struct Canvas {
     // Bounding box of the pixels that are not white (all zero when there are none).
     RECT InkBox() const
     {
-        RECT r { Width(), Height(), 0, 0 };
+        RECT r {Width(), Height(), 0, 0};
         for (int y = 0; y < Height(); ++y)
             for (int x = 0; x < Width(); ++x)
                 if (!White(x, y)) {

@@ -33,11 +33,11 @@ SIZE Extent(CDC& dc, const QString& s)
 
 QString SystemFontFile(const QString& name)
 {
-    QDirIterator it(QStringLiteral("/usr/share/fonts"), { name }, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral("/usr/share/fonts"), {name}, QDir::Files, QDirIterator::Subdirectories);
     return it.hasNext() ? it.next() : QString();
 }
 
-} // namespace
+}  // namespace
 
 TEST(GdiText, FaceNamesMapToInstalledFamilies)
 {
@@ -45,15 +45,15 @@ TEST(GdiText, FaceNamesMapToInstalledFamilies)
         const char* face;
         const char* family;
     } cases[] = {
-        { "Arial", "Liberation Sans" },
-        { "ARIAL", "Liberation Sans" },
-        { "Helvetica", "Liberation Sans" },
-        { "Times New Roman", "Liberation Serif" },
-        { "Courier New", "Liberation Mono" },
-        { "DejaVu Serif", "DejaVu Serif" },
-        { "No Such Face", "DejaVu Sans" },
-        { "QFgothic-R", "DejaVu Sans" },
-        { "", "DejaVu Sans" },
+        {"Arial", "Liberation Sans"},
+        {"ARIAL", "Liberation Sans"},
+        {"Helvetica", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+        {"DejaVu Serif", "DejaVu Serif"},
+        {"No Such Face", "DejaVu Sans"},
+        {"QFgothic-R", "DejaVu Sans"},
+        {"", "DejaVu Sans"},
     };
     for (const Case& k : cases)
         EXPECT_EQ(gdi::MapFaceName(QString::fromUtf8(k.face)), QString::fromUtf8(k.family)) << k.face;
@@ -80,8 +80,8 @@ TEST(GdiText, NegativeHeightsAreEmSizesAndPositiveOnesCellHeights)
 {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
-    for (const char* face : { "Arial", "DejaVu Sans", "Times New Roman" }) {
-        for (int h : { 12, 100, 3527 }) {
+    for (const char* face : {"Arial", "DejaVu Sans", "Times New Roman"}) {
+        for (int h : {12, 100, 3527}) {
             TEXTMETRIC tm;
             Text em(Font(-h, QString::fromUtf8(face)));
             dc.SelectObject(&em.font);
@@ -130,7 +130,7 @@ TEST(GdiText, MetricsAndExtentsFollowTheMapping)
 TEST(GdiText, ExtentsAreTheAdvancesTextIsDrawnWith)
 {
     Text t(Font(-40));
-    for (const char* s : { "AVATAR", "Wolf 1", "ij.,;" }) {
+    for (const char* s : {"AVATAR", "Wolf 1", "ij.,;"}) {
         QString str = QString::fromUtf8(s);
         Canvas whole(400, 60), pieces(400, 60);
         whole.dc.SelectObject(&t.font);
@@ -166,9 +166,9 @@ TEST(GdiText, AlignmentMovesTheReferencePoint)
         UINT align;
         int x, y;
     } cases[] = {
-        { TA_RIGHT | TA_BOTTOM, 20 + e.cx, 10 + e.cy },
-        { TA_CENTER | TA_BASELINE, 20 + e.cx / 2, 10 + tm.tmAscent },
-        { TA_LEFT | TA_BOTTOM, 20, 10 + tm.tmHeight },
+        {TA_RIGHT | TA_BOTTOM, 20 + e.cx, 10 + e.cy},
+        {TA_CENTER | TA_BASELINE, 20 + e.cx / 2, 10 + tm.tmAscent},
+        {TA_LEFT | TA_BOTTOM, 20, 10 + tm.tmHeight},
     };
     for (const Case& k : cases) {
         Canvas c(200, 100);
@@ -189,7 +189,7 @@ TEST(GdiText, OpaqueBackgroundFillsTheCell)
     c.dc.SetTextColor(RGB(0, 0, 0));
     c.dc.TextOut(10, 5, QStringLiteral("Hi"));
     SIZE e = Extent(c.dc, QStringLiteral("Hi"));
-    EXPECT_EQ(c.InkBox(), (RECT { 10, 5, 10 + e.cx, 5 + e.cy }));
+    EXPECT_EQ(c.InkBox(), (RECT {10, 5, 10 + e.cx, 5 + e.cy}));
     EXPECT_EQ(c.At(10, 5), RGB(220, 220, 255));
     // Transparent: only the glyphs.
     Canvas t2(200, 60, 32);
@@ -202,7 +202,7 @@ TEST(GdiText, OpaqueBackgroundFillsTheCell)
 TEST(GdiText, OneBitTextIsAliasedAndMatchesUnsmoothedColourText)
 {
     // Large rotated glyphs, which are the ones smoothing would touch.
-    for (int escapement : { 0, 450, 900 }) {
+    for (int escapement : {0, 450, 900}) {
         LOGFONT lf = Font(-120);
         lf.lfEscapement = escapement;
         Text t(lf);
@@ -278,7 +278,7 @@ TEST(GdiText, WidthScalesTheNaturalAverageWidth)
     dc.GetTextMetrics(&tm);
     const QString s = QStringLiteral("Stamp Shop");
     int base = Extent(dc, s).cx;
-    for (int percent : { 50, 100, 150, 200 }) {
+    for (int percent : {50, 100, 150, 200}) {
         LOGFONT lf = Font(-100);
         lf.lfWidth = tm.tmAveCharWidth * percent / 100;
         Text scaled(lf);
@@ -344,7 +344,7 @@ TEST(GdiText, ArabicAndThaiAreShapedInTheirCompanionFaces)
     EXPECT_GT(Extent(dc, base).cx, 0);
     EXPECT_EQ(Extent(dc, marked).cx, Extent(dc, base).cx);
     for (const QString& s :
-        { arabic, marked, QString::fromUtf8("\u202B") + arabic + QString::fromUtf8("\u202C") }) {
+        {arabic, marked, QString::fromUtf8("\u202B") + arabic + QString::fromUtf8("\u202C")}) {
         Canvas c(300, 80);
         c.dc.SelectObject(&t.font);
         c.dc.SetBkMode(TRANSPARENT);
