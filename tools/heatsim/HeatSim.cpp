@@ -380,13 +380,13 @@ std::vector<uint8_t> Simulator::StatusReply()
         word = b.statusScript.front();
         b.statusScript.pop_front();
     }
-    if (s.tray == 0 && m_trayReadsLeft > 0 && --m_trayReadsLeft == 0)
-        s.tray = m_trayTarget;
     uint8_t flags = 0;
     if (s.tray == TRAY_IN)
         flags |= FLAG_TRAY_IN;
     if (s.tray == TRAY_OUT)
         flags |= FLAG_TRAY_OUT;
+    if (s.tray == 0 && m_trayReadsLeft > 0 && --m_trayReadsLeft == 0)
+        s.tray = m_trayTarget;  // arrives for the next read
     if (s.mediaPresent && !m_noMediumNow)
         flags |= FLAG_MEDIA_PRESENT;
     bool longForm = s.versionMajor * 100 + s.versionMinor > 100;
