@@ -193,8 +193,12 @@ void Simulator::OnFrame(std::function<void(const LoggedFrame&)> listener)
 
 bool Simulator::SendEvent(uint16_t code, uint16_t status, const std::vector<uint8_t>& extra, uint16_t frameCode)
 {
-    std::vector<uint8_t> payload{uint8_t(code >> 8), uint8_t(code), uint8_t(status >> 8), uint8_t(status)};
-    payload.insert(payload.end(), extra.begin(), extra.end());
+    std::vector<uint8_t> payload(4 + extra.size());
+    payload[0] = uint8_t(code >> 8);
+    payload[1] = uint8_t(code);
+    payload[2] = uint8_t(status >> 8);
+    payload[3] = uint8_t(status);
+    std::copy(extra.begin(), extra.end(), payload.begin() + 4);
     std::vector<uint8_t> frame = Frame(frameCode, 0, 0, payload);
     int fd = m_clientFd.load();
     if (fd < 0)
@@ -304,9 +308,12 @@ void Simulator::LogFrame(bool toMachine, const uint8_t* frame, size_t size)
     std::function<void(const LoggedFrame&)> listener;
     {
         std::lock_guard lock(m_mutex);
+        if (!m_behaviour.keepLog && !m_listener)
+            return;
         size_t keep = 8 + std::min(size - 8, m_behaviour.logPayloadBytes);
         entry.bytes.assign(frame, frame + keep);
-        m_log.push_back(entry);
+        if (m_behaviour.keepLog)
+            m_log.push_back(entry);
         listener = m_listener;
     }
     m_logged.notify_all();

@@ -171,6 +171,7 @@ struct Behaviour {
     // Frames kept in memory: rasters with their bytes, and at most this many payload bytes per
     // logged frame.
     bool keepRasters = true;
+    bool keepLog = true;  // off: frames still reach the OnFrame listener, the log stays empty
     size_t logPayloadBytes = SIZE_MAX;
 };
 

@@ -181,6 +181,7 @@ bool ReadBehaviour(const QJsonObject& o, Behaviour* b, Reader& r)
         else if (k == "wrongMediaAdapter") ok = r.Set(v, k, &b->wrongMediaAdapter, 0, 255);
         else if (k == "noMediumPrompts") ok = r.Set(v, k, &b->noMediumPrompts, 0, 1 << 30);
         else if (k == "keepRasters") ok = r.Flag(v, k, &b->keepRasters);
+        else if (k == "keepLog") ok = r.Flag(v, k, &b->keepLog);
         else if (k == "logPayloadBytes") ok = r.Set(v, k, &b->logPayloadBytes, 0, qint64(1) << 40);
         else ok = r.Fail(QStringLiteral("unknown behaviour setting \"%1\"").arg(k));
         if (!ok)
