@@ -235,9 +235,12 @@ TEST_F(LinkTest, ReceiveLengthsTimeOutAndAcknowledgement)
     ASSERT_EQ(Send(Cmd(CMD_GET_COUNTER, 1)), QX_OK);
     uint16_t code = 0;
     uint32_t length = 0;
-    EXPECT_EQ(Receive(&reply, 8, 3000, &code, &length), QX_REJECTED);  // short buffer: stays queued
-    EXPECT_EQ(code, CMD_GET_COUNTER);
-    EXPECT_EQ(length, 4u);
+    for (uint32_t expected : {2u, 8u}) {
+        SCOPED_TRACE(expected);
+        EXPECT_EQ(Receive(&reply, expected, 3000, &code, &length), QX_REJECTED);  // stays queued
+        EXPECT_EQ(code, CMD_GET_COUNTER);
+        EXPECT_EQ(length, 4u);
+    }
     ASSERT_EQ(Receive(&reply, 4, 3000, &code, &length), QX_OK);
     EXPECT_EQ(reply, (Bytes{0x00, 0x04, 0x12, 0x34}));
     EXPECT_EQ(Receive(&reply, 4, 0), QX_TIMEOUT);  // it was taken out
@@ -309,8 +312,14 @@ TEST_F(LinkTest, EventsReachTheCallbackWithTheirMapping)
     ASSERT_TRUE(sim.SendRaw({0x80, 0x00, 0, 0, 0, 0, 0, 2, 0x00, 0x01}));  // under 4 bytes: dropped
     ASSERT_TRUE(sim.SendEvent(0x0044, 0x0000, {9}, 0xA123));
     ASSERT_TRUE(WaitForEvents(3));
+    // An event right behind an acknowledgement, in the same write.
+    sim.Configure([](Behaviour& b) { b.eventAfter[CMD_PRINT_END] = {0x0099, 0x0003}; });
+    EXPECT_EQ(Send(Cmd(CMD_PRINT_END)), QX_OK);
+    ASSERT_TRUE(WaitForEvents(4));
     std::lock_guard lock(g_eventMutex);
-    ASSERT_EQ(g_events.size(), 3u);
+    ASSERT_EQ(g_events.size(), 4u);
+    EXPECT_EQ(g_events[3].code, 0x0099u);
+    EXPECT_EQ(g_events[3].status, 0x0003u);
     EXPECT_EQ(g_events[0].code, 0x0042u);
     EXPECT_EQ(g_events[0].status, 0x0005u);
     EXPECT_EQ(g_events[0].data, (Bytes{1, 2, 3}));
@@ -403,6 +412,16 @@ TEST_F(LinkTest, PeerThatClosesMidLink)
 
 TEST_F(LinkTest, OversizedLengthHeaderEndsTheReceiver)
 {
+    // As a reply to a command: the command is acknowledged, the receive finds the link gone.
+    sim.Configure([](Behaviour& b) { b.oversizedReplyFor = {CMD_GET_COUNTER}; });
+    ASSERT_EQ(Open(), QX_OK);
+    int sent = Send(Cmd(CMD_GET_COUNTER, 1));  // the acknowledgement may lose the race with the end
+    EXPECT_TRUE(sent == QX_OK || sent == QX_LINK_FAILED) << sent;
+    Bytes counter;
+    EXPECT_EQ(Receive(&counter, 4, 3000), QX_LINK_FAILED);
+    _QX_Close(link);
+    link = nullptr;
+
     const uint32_t lengths[] = {(64u << 20) + 1, 0xFFFFFFFFu};
     for (uint32_t length : lengths) {
         SCOPED_TRACE(length);
@@ -436,6 +455,19 @@ TEST_F(LinkTest, FailedOpensLeakNothing)
     EXPECT_EQ(Threads(), threads);
     sim.SetBehaviour(Behaviour());
     EXPECT_EQ(Open(), QX_OK);
+}
+
+TEST_F(LinkTest, PartialFrameOfAnEarlierLinkIsForgotten)
+{
+    ASSERT_EQ(Open(), QX_OK);
+    ASSERT_TRUE(sim.SendRaw({0x00, 0x01, 0x00, 0x00, 0x00}));  // five bytes of a header
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // taken in by the receiver
+    ASSERT_TRUE(sim.Disconnect());
+    Bytes reply;
+    EXPECT_EQ(Receive(&reply, 4, 3000), QX_LINK_FAILED);
+    _QX_Close(link);
+    ASSERT_EQ(Open(), QX_OK);  // the open reply is read from its first byte
+    EXPECT_EQ(Send(Cmd(CMD_RESET)), QX_OK);
 }
 
 TEST_F(LinkTest, StaleAndNullHandles)

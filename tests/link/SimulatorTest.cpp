@@ -188,7 +188,8 @@ TEST(SimSettingsTest, JsonSettingsAndTheirErrors)
     ASSERT_TRUE(ParseSimSettings(R"({"port": 9123,
         "state": {"status": "0x1000", "tray": "in", "counter": 41, "address": "10.1.2.3", "parameterBlock3": [1, 2]},
         "behaviour": {"ackStatus": {"0x0012": "0x0001"}, "dropAckFor": ["0x0001"], "writeChunks": [3, 9],
-                      "statusScript": ["0x8100", 0], "trayNeverArrives": true, "openResult": 2}})",
+                      "statusScript": ["0x8100", 0], "trayNeverArrives": true, "openResult": 2,
+                      "eventAfter": {"0x0011": ["0x0042", 5]}, "oversizedReplyFor": [171]}})",
                                  &settings, &error))
         << error.toStdString();
     EXPECT_EQ(settings.port, 9123);
@@ -203,11 +204,14 @@ TEST(SimSettingsTest, JsonSettingsAndTheirErrors)
     EXPECT_EQ(settings.behaviour.statusScript.size(), 2u);
     EXPECT_TRUE(settings.behaviour.trayNeverArrives);
     EXPECT_EQ(settings.behaviour.openResult, 2);
+    EXPECT_EQ(settings.behaviour.eventAfter.at(0x0011).code, 0x0042);
+    EXPECT_EQ(settings.behaviour.eventAfter.at(0x0011).status, 5);
+    EXPECT_EQ(settings.behaviour.oversizedReplyFor, std::vector<uint16_t>{0x00AB});
 
     const char* bad[] = {
         "[1]", "{", R"({"prot": 1})", R"({"state": {"counter": 70000}})", R"({"state": {"tray": "up"}})",
         R"({"behaviour": {"dropAcks": true}})", R"({"behaviour": {"openNoReply": 1}})",
-        R"({"state": {"address": "1.2.3"}})",
+        R"({"state": {"address": "1.2.3"}})", R"({"behaviour": {"eventAfter": {"0x0011": [1]}}})",
     };
     for (const char* json : bad) {
         SCOPED_TRACE(json);

@@ -582,10 +582,17 @@ bool Simulator::Handle(int fd, const std::vector<uint8_t>& frame)
                 Frame(CMD_ACK, 0, 0, {uint8_t(code >> 8), uint8_t(code), uint8_t(ackStatus >> 8), uint8_t(ackStatus)});
             if (ack && !b.ackAfterResponse)
                 out.push_back(ackFrame);
-            if (hasReply && !b.noReplies)
+            bool oversized = std::find(b.oversizedReplyFor.begin(), b.oversizedReplyFor.end(), code) != b.oversizedReplyFor.end();
+            if (oversized)
+                out.push_back({uint8_t(code >> 8), uint8_t(code), sub, param, 0xFF, 0xFF, 0xFF, 0xFF});
+            else if (hasReply && !b.noReplies)
                 out.push_back(Frame(code, sub, param, reply));
             if (ack && b.ackAfterResponse)
                 out.push_back(ackFrame);
+            auto event = b.eventAfter.find(code);
+            if (event != b.eventAfter.end())
+                out.push_back(Frame(0x8000, 0, 0, {uint8_t(event->second.code >> 8), uint8_t(event->second.code),
+                                                    uint8_t(event->second.status >> 8), uint8_t(event->second.status)}));
         }
     }
     Emit(fd, out);

@@ -149,6 +149,15 @@ struct Behaviour {
     std::vector<size_t> writeChunks;
     int splitDelayMs = 0;
 
+    // The reply to these commands is a header announcing 0xFFFFFFFF payload bytes, and nothing more.
+    std::vector<uint16_t> oversizedReplyFor;
+    // After acknowledging a command with this code, the machine sends this event (80 00 frame).
+    struct Event {
+        uint16_t code = 0;
+        uint16_t status = 0;
+    };
+    std::map<uint16_t, Event> eventAfter;
+
     // The link: close the connection after this many command frames (0: never); on the first
     // CMD_PRINT_DATA instead.
     int closeAfterCommands = 0;

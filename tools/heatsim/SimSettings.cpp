@@ -167,7 +167,21 @@ bool ReadBehaviour(const QJsonObject& o, Behaviour* b, Reader& r)
                 b->writeChunks.push_back(n);
             }
         } else if (k == "splitDelayMs") ok = r.Set(v, k, &b->splitDelayMs, 0, 60000);
-        else if (k == "closeAfterCommands") ok = r.Set(v, k, &b->closeAfterCommands, 0, 1 << 30);
+        else if (k == "oversizedReplyFor") ok = ReadCodeList(v, k, &b->oversizedReplyFor, r);
+        else if (k == "eventAfter") {
+            if (!v.isObject()) ok = r.Fail("\"eventAfter\": an object of code: [event code, status] is needed");
+            QJsonObject events = v.toObject();
+            for (auto e = events.begin(); ok && e != events.end(); ++e) {
+                uint16_t command = 0;
+                Behaviour::Event event;
+                QJsonArray pair = e.value().toArray();
+                ok = r.Set(QJsonValue(e.key()), k, &command, 0, 0xFFFF) &&
+                     (pair.size() == 2 || r.Fail("\"eventAfter\": [event code, status] is needed")) &&
+                     r.Set(pair[0], k, &event.code, 0, 0xFFFF) && r.Set(pair[1], k, &event.status, 0, 0xFFFF);
+                if (ok)
+                    b->eventAfter[command] = event;
+            }
+        } else if (k == "closeAfterCommands") ok = r.Set(v, k, &b->closeAfterCommands, 0, 1 << 30);
         else if (k == "closeOnPrintData") ok = r.Flag(v, k, &b->closeOnPrintData);
         else if (k == "statusScript") {
             std::vector<uint16_t> words;
