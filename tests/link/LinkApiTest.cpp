@@ -16,27 +16,19 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-int OpenDescriptors()
+// Entries of a /proc folder: open descriptors, threads.
+int CountEntries(const char* folder)
 {
     int count = 0;
-    if (DIR* dir = opendir("/proc/self/fd")) {
+    if (DIR* dir = opendir(folder)) {
         while (readdir(dir))
             ++count;
         closedir(dir);
     }
     return count;
 }
-
-int Threads()
-{
-    int count = 0;
-    if (DIR* dir = opendir("/proc/self/task")) {
-        while (readdir(dir))
-            ++count;
-        closedir(dir);
-    }
-    return count;
-}
+int OpenDescriptors() { return CountEntries("/proc/self/fd"); }
+int Threads() { return CountEntries("/proc/self/task"); }
 
 // A port on which nobody listens.
 uint16_t DeadPort()
