@@ -50,6 +50,12 @@ std::condition_variable g_eventArrived;
 std::vector<EventRecord> g_events;
 std::atomic<int> g_callbackOpen{99};
 
+void ClearEvents()
+{
+    std::lock_guard lock(g_eventMutex);
+    g_events.clear();
+}
+
 void RecordEvent(uint32_t code, uint32_t status, const uint8_t* data, uint32_t length)
 {
     std::lock_guard lock(g_eventMutex);
@@ -297,6 +303,7 @@ TEST_F(LinkTest, ReassemblyOfSplitAndJoinedWrites)
 
 TEST_F(LinkTest, EventsReachTheCallbackWithTheirMapping)
 {
+    ClearEvents();
     EXPECT_EQ(_QX_RegisterEventCB(RecordEvent), RecordEvent);
     ASSERT_EQ(Open(), QX_OK);
     ASSERT_TRUE(sim.SendEvent(0x0042, 0x0005, {1, 2, 3}));
@@ -323,6 +330,7 @@ TEST_F(LinkTest, EventsReachTheCallbackWithTheirMapping)
 
 TEST_F(LinkTest, StatusTwoThousandStopsTheLink)
 {
+    ClearEvents();
     _QX_RegisterEventCB(RecordEvent);
     ASSERT_EQ(Open(), QX_OK);
     ASSERT_TRUE(sim.SendEvent(0x0055, 0x2000));
@@ -336,9 +344,11 @@ TEST_F(LinkTest, StatusTwoThousandStopsTheLink)
     EXPECT_EQ(Send(Cmd(CMD_RESET)), QX_LINK_FAILED);
     _QX_Close(link);
     ASSERT_EQ(Open(), QX_OK);
-    // An acknowledgement with status 0x2000: the send ends, then the link is gone.
+    // An acknowledgement with status 0x2000: the transport stops before the slot is filled, so the
+    // send sees either the status (-5) or the lost link (-2); then the link is gone.
     sim.Configure([](Behaviour& b) { b.ackStatus[CMD_PRINT_END] = 0x2000; });
-    EXPECT_EQ(Send(Cmd(CMD_PRINT_END)), QX_REJECTED);
+    int sent = Send(Cmd(CMD_PRINT_END));
+    EXPECT_TRUE(sent == QX_REJECTED || sent == QX_LINK_FAILED) << sent;
     EXPECT_EQ(Send(Cmd(CMD_RESET)), QX_LINK_FAILED);
 }
 
@@ -352,6 +362,7 @@ void CloseAndOpenFromCallback(uint32_t, uint32_t, const uint8_t*, uint32_t)
 
 TEST_F(LinkTest, CallbackCannotCloseOrReopenTheLink)
 {
+    ClearEvents();
     _QX_RegisterEventCB(CloseAndOpenFromCallback);
     ASSERT_EQ(Open(), QX_OK);
     ASSERT_TRUE(sim.SendEvent(0x0001, 0));

@@ -233,7 +233,10 @@ TEST_F(UsbLinkTest, OpenSendReceiveAndZeroLengthPackets)
 {
     ASSERT_EQ(Open(), QX_OK);
     EXPECT_EQ(LastUsbOpenResult(), UsbOpenResult::Ok);
-    EXPECT_EQ(machine->readEndpoint, 0x81);
+    {
+        std::lock_guard lock(machine->mutex);
+        EXPECT_EQ(machine->readEndpoint, 0x81);
+    }
     // A frame that fills its last packet is followed by a zero-length one; others are not.
     EXPECT_EQ(Send(Frame(0x0012, 1024 - 8)), QX_OK);
     EXPECT_EQ(Send(Frame(0x0012, 1000)), QX_OK);
