@@ -54,6 +54,7 @@ struct Machine {
     std::deque<UMockdevIoctlData*> reapable;  // completed URBs
     std::deque<int> reapStatus;
     int discards = 0;
+    bool answerClose = true;
 
     // Hands queued data to waiting IN URBs. Called with the mutex held.
     void Fill()
@@ -77,7 +78,7 @@ struct Machine {
     {
         if (frame.size() < 8)
             return;
-        if (frame[0] == 0x00 && (frame[1] == 0xA0 || frame[1] == 0xA1))
+        if (frame[0] == 0x00 && (frame[1] == 0xA0 || (frame[1] == 0xA1 && answerClose)))
             toHost.push_back({frame[0], frame[1], 0, 0, 0, 0, 0, 4, 0, 4, 0, 0});
         else if (frame[0] != 0x90)
             toHost.push_back({0x90, 0x00, 0, 0, 0, 0, 0, 4, frame[0], frame[1], 0, 0});
@@ -234,6 +235,7 @@ TEST_F(UsbMockdevTest, FindsTheMachineByIdsAndReadsItsEndpoints)
 
 TEST_F(UsbMockdevTest, WholeLinkOverEmulatedUsbfs)
 {
+    machine.answerClose = false;  // the read stays pending until the stop discards it
     PrinterLink* link = nullptr;
     ASSERT_EQ(_QX_Open(0, 0, &link), QX_OK);
     Bytes frame(512, 0x11);

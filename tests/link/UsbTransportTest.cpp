@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -89,6 +90,8 @@ TEST(UsbIdsTest, HeatlinkIniSectionUsb)
     EXPECT_FALSE(ReadUsbIds(dir.filePath("missing.ini").toStdString(), &vendor, &product));
 }
 
+std::atomic<int> g_cancels{0};  // CancelRead calls, counted past the device's life
+
 // An in-memory machine behind the USB interface: answers the open and close frames, acknowledges
 // the others, and hands out what it has to send one transfer per read.
 class FakeMachine : public UsbDevice {
@@ -109,7 +112,7 @@ public:
             return -1;
         if (count >= 8) {
             uint16_t code = uint16_t(data[0] << 8 | data[1]);
-            if (code == 0x00A0 || code == 0x00A1)
+            if (code == 0x00A0 || (code == 0x00A1 && answerClose))
                 Queue({data[0], data[1], 0, 0, 0, 0, 0, 4, 0, 4, 0, 0});
             else if (code != 0x9000)
                 Queue({0x90, 0x00, 0, 0, 0, 0, 0, 4, data[0], data[1], 0, 0});
@@ -141,6 +144,7 @@ public:
     {
         std::lock_guard lock(mutex);
         ++cancels;
+        ++g_cancels;
         if (cancels > ignoreCancels)
             cancelled = true;
         changed.notify_all();
@@ -159,6 +163,7 @@ public:
     std::deque<Bytes> pending;
     bool cancelled = false;
     bool failWrites = false;
+    bool answerClose = true;
     int ignoreCancels = 0;
     int cancels = 0;
     int reads = 0;
@@ -271,13 +276,16 @@ TEST_F(UsbLinkTest, OpenSendReceiveAndZeroLengthPackets)
 TEST_F(UsbLinkTest, StopCancelsThePendingReadAndCancelsAgain)
 {
     machine->ignoreCancels = 2;  // as if the cancel came before the transfer was submitted
+    machine->answerClose = false;  // the read stays pending through the close
     ASSERT_EQ(Open(), QX_OK);
+    g_cancels = 0;
     auto start = Clock::now();
     _QX_Close(link);
     link = nullptr;
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    EXPECT_GE(ms, 190);  // cancelled again every 100 ms
-    EXPECT_LT(ms, 2000);
+    EXPECT_EQ(g_cancels.load(), 3);  // cancelled again every 100 ms until it took
+    EXPECT_GE(ms, 1000 + 190);       // the close reply wait, then the cancels
+    EXPECT_LT(ms, 4000);
     // The transport is closed: a new open takes a new device.
     machine = new FakeMachine;
     machine->writes = &writes;
