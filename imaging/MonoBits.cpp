@@ -1,0 +1,162 @@
+#include "imaging/MonoBits.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+std::uint64_t LoadBig64(const BYTE* p)
+{
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    if constexpr (std::endian::native == std::endian::little)
+        v = __builtin_bswap64(v);
+    return v;
+}
+
+void StoreBig64(BYTE* p, std::uint64_t v)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        v = __builtin_bswap64(v);
+    std::memcpy(p, &v, 8);
+}
+
+// 64 bits of a row from bit pos on; bytes at or past `bytes` read as 0.
+std::uint64_t Fetch64(const BYTE* row, std::size_t bytes, std::size_t pos)
+{
+    const std::size_t i = pos >> 3;
+    const unsigned shift = unsigned(pos & 7);
+    std::uint64_t v;
+    BYTE next;
+    if (i + 9 <= bytes) {
+        v = LoadBig64(row + i);
+        next = row[i + 8];
+    } else {
+        v = 0;
+        for (std::size_t k = 0; k < 8; ++k)
+            v = (v << 8) | (i + k < bytes ? row[i + k] : 0);
+        next = i + 8 < bytes ? row[i + 8] : 0;
+    }
+    return shift ? (v << shift) | (next >> (8 - shift)) : v;
+}
+
+BYTE Fetch8(const BYTE* row, std::size_t bytes, std::size_t pos)
+{
+    const std::size_t i = pos >> 3;
+    const unsigned shift = unsigned(pos & 7);
+    const unsigned b0 = i < bytes ? row[i] : 0;
+    const unsigned b1 = i + 1 < bytes ? row[i + 1] : 0;
+    return BYTE((b0 << shift) | (b1 >> (8 - shift)));
+}
+
+template <class Op>
+void MonoRow(BYTE* d, std::size_t dPos, const BYTE* s, std::size_t sBytes, std::size_t sPos, std::size_t n, Op op)
+{
+    while (n > 0) {
+        const std::size_t di = dPos >> 3;
+        const unsigned off = unsigned(dPos & 7);
+        if (off == 0 && n >= 64) {
+            StoreBig64(d + di, op(LoadBig64(d + di), Fetch64(s, sBytes, sPos)));
+            dPos += 64;
+            sPos += 64;
+            n -= 64;
+            continue;
+        }
+        const unsigned k = unsigned(std::min<std::size_t>(8 - off, n));
+        const unsigned mask = (0xFFu >> off) & ~(0xFFu >> (off + k));
+        const BYTE sv = BYTE(Fetch8(s, sBytes, sPos) >> off);
+        d[di] = BYTE((d[di] & ~mask) | (unsigned(op(d[di], sv)) & mask));
+        dPos += k;
+        sPos += k;
+        n -= k;
+    }
+}
+
+template <class Op>
+void ColourRow(BYTE* d, const BYTE* s, std::size_t n, Op op)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        d[i] = BYTE(op(d[i], s[i]));
+}
+
+template <class Op>
+void Blit(CBitmap& dst, int dx, int dy, int w, int h, const CBitmap& src, int sx, int sy, Op op)
+{
+    // Clip the source rectangle, then the destination, moving both together.
+    auto clip = [&](int& a, int& b, int& len, int limit) {
+        if (a < 0) { b -= a; len += a; a = 0; }
+        if (len > limit - a) len = limit - a;
+    };
+    clip(sx, dx, w, src.Width());
+    clip(sy, dy, h, src.Height());
+    clip(dx, sx, w, dst.Width());
+    clip(dy, sy, h, dst.Height());
+    if (w <= 0 || h <= 0)
+        return;
+    if (dst.BitsPixel() == 1) {
+        for (int y = 0; y < h; ++y)
+            MonoRow(dst.Row(dy + y), std::size_t(dx), src.Row(sy + y), std::size_t(src.Stride()), std::size_t(sx),
+                    std::size_t(w), op);
+    } else {
+        for (int y = 0; y < h; ++y)
+            ColourRow(dst.Row(dy + y) + std::size_t(dx) * 4, src.Row(sy + y) + std::size_t(sx) * 4,
+                      std::size_t(w) * 4, op);
+    }
+}
+
+}  // namespace
+
+void BlitBits(CBitmap& dst, int dx, int dy, int w, int h, const CBitmap& src, int sx, int sy, BlitOp op)
+{
+    if (dst.IsNull() || src.IsNull() || dst.BitsPixel() != src.BitsPixel())
+        return;
+    switch (op) {
+    case BlitOp::Copy: Blit(dst, dx, dy, w, h, src, sx, sy, [](auto, auto s) { return s; }); break;
+    case BlitOp::And: Blit(dst, dx, dy, w, h, src, sx, sy, [](auto d, auto s) { return decltype(s)(d & s); }); break;
+    case BlitOp::Invert: Blit(dst, dx, dy, w, h, src, sx, sy, [](auto d, auto s) { return decltype(s)(d ^ s); }); break;
+    }
+}
+
+void FillMonoBits(CBitmap& b, int x0, int y0, int x1, int y1, bool white)
+{
+    if (b.IsNull() || b.BitsPixel() != 1)
+        return;
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, b.Width());
+    y1 = std::min(y1, b.Height());
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const BYTE fill = white ? 0xFF : 0x00;
+    const std::size_t first = std::size_t(x0) >> 3, last = std::size_t(x1 - 1) >> 3;
+    const unsigned headMask = 0xFFu >> (x0 & 7);
+    const unsigned tailMask = BYTE(0xFF00u >> (((x1 - 1) & 7) + 1));
+    for (int y = y0; y < y1; ++y) {
+        BYTE* row = b.Row(y);
+        auto put = [&](std::size_t i, unsigned mask) { row[i] = BYTE((row[i] & ~mask) | (fill & mask)); };
+        if (first == last) {
+            put(first, headMask & tailMask);
+            continue;
+        }
+        put(first, headMask);
+        std::memset(row + first + 1, fill, last - first - 1);
+        put(last, tailMask);
+    }
+}
+
+bool MonoRowHasBlack(const CBitmap& b, int y)
+{
+    const BYTE* row = b.Row(y);
+    const int full = b.Width() / 8;
+    for (int i = 0; i < full; ++i)
+        if (row[i] != 0xFF)
+            return true;
+    const int rest = b.Width() & 7;
+    if (rest) {
+        const unsigned mask = BYTE(0xFF00u >> rest);
+        if ((row[full] & mask) != mask)
+            return true;
+    }
+    return false;
+}
