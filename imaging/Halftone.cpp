@@ -1,5 +1,7 @@
 // CTiff's ordered-dither halftones: grey images screened into black and white cells.
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "app/AppState.h"
 #include "imaging/Tiff.h"
@@ -23,51 +25,81 @@ const int kM10[5][10] = {
     {24, 18, 11, 16, 22, 25, 31, 38, 33, 27},
 };
 
-constexpr int kMaxCell = 50;
-
-// One cell as the screens see it: the grey of each of its pixels inside the image.
-struct Cell {
-    int width = 0, height = 0;  // the part inside the image
-    int grey[kMaxCell];
-    int At(int r, int c) const { return grey[r * width + c]; }
+// A screen: cells of width x height; the level of a cell from the mean grey (integer division) of
+// its pixels below `meanBelow`, 255 when there are none; the threshold of each matrix entry; and the
+// grey from which a pixel stays white whatever its cell (256: none). Otherwise a pixel is white when
+// the level reaches the threshold of its cell position.
+struct ScreenSpec {
+    int width, height;
+    int meanBelow;
+    int whiteFrom;
+    int (*level)(int mean);
+    int (*threshold)(int entry);
+    const int* matrix;  // height rows of width entries
 };
 
-// The common frame: cells of cw x ch from the top-left, bands from the top, cells left to right; one
-// level per cell (level(cell)), then each pixel white when white(level, grey, r, c, top) holds. The
-// result is a display-depth bitmap of pure black and white pixels.
-template <class Level, class White>
-BitmapPtr Screen(const CBitmap& src, int cw, int ch, Level level, White white)
+// The common frame: bands of cells from the top, cells left to right, one level per cell, then each
+// pixel white or black. Bands whose top row is half a matrix period down use the matrix with its two
+// column halves exchanged. The result is a display-depth bitmap of pure black and white pixels.
+BitmapPtr Screen(const CBitmap& src, const ScreenSpec& spec)
 {
     if (src.IsNull())
         return nullptr;
-    const int w = src.Width(), h = src.Height();
+    const int w = src.Width(), h = src.Height(), cw = spec.width, ch = spec.height;
     auto b = std::make_unique<CBitmap>();
     if (!b->CreateBitmap(w, h, 1, CTiff::kDisplayBitsPerPixel, nullptr))
         return nullptr;
+    // Thresholds by cell position, as laid out and with the halves exchanged.
+    std::vector<int> plain(std::size_t(cw * ch)), exchanged(plain.size());
+    for (int r = 0; r < ch; ++r)
+        for (int c = 0; c < cw; ++c) {
+            plain[std::size_t(r * cw + c)] = spec.threshold(spec.matrix[r * cw + c]);
+            exchanged[std::size_t(r * cw + c)] = spec.threshold(spec.matrix[r * cw + (c + cw / 2) % cw]);
+        }
+    const int cells = (w + cw - 1) / cw;
+    const std::size_t cellCount = static_cast<std::size_t>(cells);
+    std::vector<int> sum(cellCount), count(cellCount), level(cellCount);
+    std::vector<BYTE> grey(std::size_t(w) * std::size_t(ch));
     const BYTE* bits = src.Bits();
     const int bpp = src.BitsPixel(), stride = src.Stride();
-    Cell cell;
     for (int top = 0; top < h; top += ch) {
-        cell.height = h - top < ch ? h - top : ch;
-        for (int left = 0; left < w; left += cw) {
-            cell.width = w - left < cw ? w - left : cw;
-            for (int r = 0; r < cell.height; ++r) {
-                const int y = top + r;
-                if (bpp == 32) {
-                    const BYTE* p = bits + std::size_t(y) * std::size_t(stride) + std::size_t(left) * 4;
-                    for (int c = 0; c < cell.width; ++c, p += 4)
-                        cell.grey[r * cell.width + c] = (p[0] + p[1] + p[2]) / 3;
-                } else {
-                    for (int c = 0; c < cell.width; ++c)
-                        cell.grey[r * cell.width + c] = CTiff::PixelGrey(bits, bpp, stride, left + c, y);
-                }
+        const int rows = std::min(ch, h - top);
+        std::fill(sum.begin(), sum.end(), 0);
+        std::fill(count.begin(), count.end(), 0);
+        for (int r = 0; r < rows; ++r) {
+            BYTE* g = grey.data() + std::size_t(r) * std::size_t(w);
+            const int y = top + r;
+            if (bpp == 32) {
+                const BYTE* p = bits + std::size_t(y) * std::size_t(stride);
+                for (int x = 0; x < w; ++x, p += 4)
+                    g[x] = BYTE((p[0] + p[1] + p[2]) / 3);
+            } else {
+                for (int x = 0; x < w; ++x)
+                    g[x] = BYTE(CTiff::PixelGrey(bits, bpp, stride, x, y));
             }
-            const int lv = level(cell);
-            for (int r = 0; r < cell.height; ++r) {
-                BYTE* out = b->Row(top + r) + std::size_t(left) * 4;
-                for (int c = 0; c < cell.width; ++c, out += 4) {
-                    const BYTE v = white(lv, cell.At(r, c), r, c, top) ? 0xFF : 0x00;
-                    out[0] = out[1] = out[2] = v;
+            for (int left = 0, k = 0; left < w; left += cw, ++k) {
+                const int n = std::min(cw, w - left);
+                for (int x = left; x < left + n; ++x)
+                    if (g[x] < spec.meanBelow) {
+                        sum[std::size_t(k)] += g[x];
+                        ++count[std::size_t(k)];
+                    }
+            }
+        }
+        for (std::size_t k = 0; k < level.size(); ++k)
+            level[k] = spec.level(count[k] ? sum[k] / count[k] : 255);
+        const std::vector<int>& thresholds = top % (2 * ch) == ch ? exchanged : plain;
+        for (int r = 0; r < rows; ++r) {
+            const BYTE* g = grey.data() + std::size_t(r) * std::size_t(w);
+            const int* t = thresholds.data() + r * cw;
+            BYTE* out = b->Row(top + r);
+            for (int left = 0, k = 0; left < w; left += cw, ++k) {
+                const int n = std::min(cw, w - left);
+                for (int c = 0; c < n; ++c) {
+                    const int x = left + c;
+                    const std::uint32_t white =
+                        g[x] >= spec.whiteFrom || level[std::size_t(k)] >= t[c] ? 0x00FFFFFFu : 0u;
+                    std::memcpy(out + 4 * std::size_t(x), &white, 4);
                 }
             }
         }
@@ -75,24 +107,7 @@ BitmapPtr Screen(const CBitmap& src, int cw, int ch, Level level, White white)
     return b;
 }
 
-// Mean grey of the cell's pixels below `below` (integer division), 255 when there are none.
-int MeanBelow(const Cell& cell, int below)
-{
-    int sum = 0, n = 0;
-    for (int i = 0; i < cell.width * cell.height; ++i)
-        if (cell.grey[i] < below) {
-            sum += cell.grey[i];
-            ++n;
-        }
-    return n ? sum / n : 255;
-}
-
-// The matrix entry of a cell position; bands whose top row is half a period down use the matrix with
-// its two column halves exchanged.
-int M8(int r, int c, int top) { return kM8[r][top % 8 == 4 ? (c + 4) % 8 : c]; }
-int M10(int r, int c, int top) { return kM10[r][top % 10 == 5 ? (c + 5) % 10 : c]; }
-
-// The tone curve of the import preview: factors by mean grey, lowest mean of each step first.
+// The tone curve of the import preview: the factor by mean grey, highest step first.
 double PreviewFactor(int m)
 {
     static const struct {
@@ -106,6 +121,37 @@ double PreviewFactor(int m)
             return s.k;
     return 0.25;
 }
+
+const ScreenSpec kOutput = {
+    8, 4, 256, 256,
+    [](int m) { return int((((int)(m * 200 / 255.0)) & 0xFF) / 255.0 * 31); },
+    [](int e) { return e; },
+    &kM8[0][0],
+};
+
+const ScreenSpec kProof = {
+    8, 4, 241, 231,
+    [](int m) { return int(BYTE((int)(m * 190 / 255.0) + 50)); },
+    [](int e) { return e * 255 / 31; },
+    &kM8[0][0],
+};
+
+const ScreenSpec kLabel = {
+    10, 5, 241, 241,
+    [](int m) { return int(BYTE((int)(m * 205 / 255.0) + 50)); },
+    [](int e) { return e * 255 / 49; },
+    &kM10[0][0],
+};
+
+const ScreenSpec kPreview = {
+    8, 4, 256, 256,
+    [](int mean) {
+        const int m = (int)(mean * PreviewFactor(mean));
+        return m < 0 ? 0 : m > 255 ? 255 : m;
+    },
+    [](int e) { return (int)(e * 255 / 31.0); },
+    &kM8[0][0],
+};
 
 }  // namespace
 
@@ -134,49 +180,11 @@ BitmapPtr CTiff::Halftone(BitmapPtr bitmap)
 {
     if (RenderForProof)
         return HalftoneProof(std::move(bitmap));
-    if (!bitmap)
-        return nullptr;
-    return Screen(
-        *bitmap, 8, 4,
-        [](const Cell& cell) {
-            const int m = MeanBelow(cell, 256);
-            return int((((int)(m * 200 / 255.0)) & 0xFF) / 255.0 * 31);
-        },
-        [](int level, int, int r, int c, int top) { return level >= M8(r, c, top); });
+    return bitmap ? Screen(*bitmap, kOutput) : nullptr;
 }
 
-BitmapPtr CTiff::HalftoneProof(BitmapPtr bitmap)
-{
-    if (!bitmap)
-        return nullptr;
-    return Screen(
-        *bitmap, 8, 4,
-        [](const Cell& cell) { return int(BYTE((int)(MeanBelow(cell, 241) * 190 / 255.0) + 50)); },
-        [](int level, int grey, int r, int c, int top) {
-            return grey >= 231 || level >= (M8(r, c, top) * 255) / 31;
-        });
-}
+BitmapPtr CTiff::HalftoneProof(BitmapPtr bitmap) { return bitmap ? Screen(*bitmap, kProof) : nullptr; }
 
-BitmapPtr CTiff::HalftoneLabel(BitmapPtr bitmap)
-{
-    if (!bitmap)
-        return nullptr;
-    return Screen(
-        *bitmap, 10, 5,
-        [](const Cell& cell) { return int(BYTE((int)(MeanBelow(cell, 241) * 205 / 255.0) + 50)); },
-        [](int level, int grey, int r, int c, int top) {
-            return grey >= 241 || level >= (M10(r, c, top) * 255) / 49;
-        });
-}
+BitmapPtr CTiff::HalftoneLabel(BitmapPtr bitmap) { return bitmap ? Screen(*bitmap, kLabel) : nullptr; }
 
-BitmapPtr CTiff::HalftonePreview(const CBitmap& bitmap)
-{
-    return Screen(
-        bitmap, 8, 4,
-        [](const Cell& cell) {
-            const int mean = MeanBelow(cell, 256);
-            const int m = (int)(mean * PreviewFactor(mean));
-            return m < 0 ? 0 : m > 255 ? 255 : m;
-        },
-        [](int m, int, int r, int c, int top) { return m >= (int)(M8(r, c, top) * 255 / 31.0); });
-}
+BitmapPtr CTiff::HalftonePreview(const CBitmap& bitmap) { return Screen(bitmap, kPreview); }

@@ -22,25 +22,6 @@ void StoreBig64(BYTE* p, std::uint64_t v)
     std::memcpy(p, &v, 8);
 }
 
-// 64 bits of a row from bit pos on; bytes at or past `bytes` read as 0.
-std::uint64_t Fetch64(const BYTE* row, std::size_t bytes, std::size_t pos)
-{
-    const std::size_t i = pos >> 3;
-    const unsigned shift = unsigned(pos & 7);
-    std::uint64_t v;
-    BYTE next;
-    if (i + 9 <= bytes) {
-        v = LoadBig64(row + i);
-        next = row[i + 8];
-    } else {
-        v = 0;
-        for (std::size_t k = 0; k < 8; ++k)
-            v = (v << 8) | (i + k < bytes ? row[i + k] : 0);
-        next = i + 8 < bytes ? row[i + 8] : 0;
-    }
-    return shift ? (v << shift) | (next >> (8 - shift)) : v;
-}
-
 BYTE Fetch8(const BYTE* row, std::size_t bytes, std::size_t pos)
 {
     const std::size_t i = pos >> 3;
@@ -50,27 +31,51 @@ BYTE Fetch8(const BYTE* row, std::size_t bytes, std::size_t pos)
     return BYTE((b0 << shift) | (b1 >> (8 - shift)));
 }
 
+// n bits of a source row from bit sPos onto a destination row from bit dPos. Whole destination bytes
+// take their source bits at one constant shift, which the compiler turns into vector code.
 template <class Op>
 void MonoRow(BYTE* d, std::size_t dPos, const BYTE* s, std::size_t sBytes, std::size_t sPos, std::size_t n, Op op)
 {
-    while (n > 0) {
+    auto partial = [&](unsigned k) {
         const std::size_t di = dPos >> 3;
         const unsigned off = unsigned(dPos & 7);
-        if (off == 0 && n >= 64) {
-            StoreBig64(d + di, op(LoadBig64(d + di), Fetch64(s, sBytes, sPos)));
-            dPos += 64;
-            sPos += 64;
-            n -= 64;
-            continue;
-        }
-        const unsigned k = unsigned(std::min<std::size_t>(8 - off, n));
         const unsigned mask = (0xFFu >> off) & ~(0xFFu >> (off + k));
         const BYTE sv = BYTE(Fetch8(s, sBytes, sPos) >> off);
         d[di] = BYTE((d[di] & ~mask) | (unsigned(op(d[di], sv)) & mask));
         dPos += k;
         sPos += k;
         n -= k;
+    };
+    if (n > 0 && (dPos & 7))
+        partial(unsigned(std::min<std::size_t>(8 - (dPos & 7), n)));
+    if (const std::size_t full = n / 8) {
+        BYTE* dp = d + (dPos >> 3);
+        const BYTE* sp = s + (sPos >> 3);
+        const unsigned shift = unsigned(sPos & 7);
+        std::size_t i = 0;
+        if (shift == 0) {
+            for (; i < full; ++i)
+                dp[i] = BYTE(op(dp[i], sp[i]));
+        } else {
+            // The byte after the last one may lie past the row.
+            const std::size_t rest = sBytes - (sPos >> 3) - 1;
+            const std::size_t safe = std::min(full, rest);
+            // Eight bytes at a time as one big-endian word, then byte by byte.
+            for (; i + 8 < safe; i += 8) {
+                const std::uint64_t v = (LoadBig64(sp + i) << shift) | (sp[i + 8] >> (8 - shift));
+                StoreBig64(dp + i, op(LoadBig64(dp + i), v));
+            }
+            for (; i < safe; ++i)
+                dp[i] = BYTE(op(dp[i], BYTE((sp[i] << shift) | (sp[i + 1] >> (8 - shift)))));
+            for (; i < full; ++i)
+                dp[i] = BYTE(op(dp[i], Fetch8(s, sBytes, sPos + 8 * i)));
+        }
+        dPos += 8 * full;
+        sPos += 8 * full;
+        n -= 8 * full;
     }
+    if (n > 0)
+        partial(unsigned(n));
 }
 
 template <class Op>

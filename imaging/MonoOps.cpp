@@ -285,22 +285,37 @@ BitmapPtr Rotate(const CBitmap& src, bool left)
     if (!b)
         return nullptr;
     const int byteColumns = (w + 7) / 8, groups = (h + 7) / 8;
-    for (int bc = byteColumns - 1; bc >= 0; --bc) {
-        for (int g = 0; g < groups; ++g) {
-            // Rows of the block: from the top for a left turn, from the bottom for a right turn.
+    const std::ptrdiff_t dstStride = b->Stride();
+    for (int g = 0; g < groups; ++g) {
+        // Rows of the block: from the top for a left turn, from the bottom for a right turn; rows
+        // past the bitmap read as 0.
+        const int firstRow = left ? 8 * g : h - 1 - 8 * g;
+        const int step = left ? 1 : -1;  // through the source rows; the destination rows run the other way
+        const int rows = std::min(8, h - 8 * g);
+        const BYTE* rowStart[8];
+        for (int k = 0; k < 8; ++k)
+            rowStart[k] = k < rows ? src.Row(firstRow + step * k) : nullptr;
+        for (int bc = byteColumns - 1; bc >= 0; --bc) {
             std::uint64_t x = 0;
-            for (int k = 0; k < 8; ++k) {
-                const int y = left ? 8 * g + k : h - 1 - 8 * g - k;
-                x = (x << 8) | (y >= 0 && y < h ? src.Row(y)[bc] : 0);
+            if (rows == 8) {
+                for (int k = 0; k < 8; ++k)
+                    x = (x << 8) | rowStart[k][bc];
+            } else {
+                for (int k = 0; k < 8; ++k)
+                    x = (x << 8) | (rowStart[k] ? rowStart[k][bc] : 0);
             }
             x = TransposeBlock(x);
-            // Byte i of the result is source column 8 bc + i.
-            for (int i = 0; i < 8; ++i) {
-                const int sx = 8 * bc + i;
-                if (sx >= w)
-                    break;
-                const int row = left ? w - 1 - sx : sx;
-                b->Row(row)[g] = BYTE(x >> (56 - 8 * i));
+            // Byte i of the result is source column 8 bc + i, which becomes destination row
+            // w - 1 - (8 bc + i) (left) or 8 bc + i (right); columns past the width are padding.
+            BYTE* out = b->Row(left ? w - 1 - 8 * bc : 8 * bc) + g;
+            const std::ptrdiff_t next = -step * dstStride;
+            const int columns = std::min(8, w - 8 * bc);
+            if (columns == 8) {
+                for (int i = 0; i < 8; ++i)
+                    out[i * next] = BYTE(x >> (56 - 8 * i));
+            } else {
+                for (int i = 0; i < columns; ++i)
+                    out[i * next] = BYTE(x >> (56 - 8 * i));
             }
         }
     }

@@ -2,9 +2,8 @@
 #include "imaging/Tiff.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
-
-#include "imaging/MonoBits.h"
 
 namespace {
 
@@ -85,20 +84,31 @@ CTiff::BitmapPtr CTiff::LoadGreyTiffAsMono(const QString& path)
     return b;
 }
 
-CTiff::BitmapPtr CTiff::LoadGreyTiff(const QString& path)
+bool CTiff::ReadGreyPlane(const QString& path, std::vector<BYTE>& plane)
 {
     if (!ReadTiffHeader(path))
+        return false;
+    const std::size_t width = std::size_t(m_nWidth);
+    plane.assign(width * std::size_t(m_nHeight), 0);
+    return ReadTiffRows(NativePath(path).constData(), *this, width, [&](int y, const BYTE* row) {
+        std::memcpy(plane.data() + std::size_t(y) * width, row, width);
+    });
+}
+
+CTiff::BitmapPtr CTiff::LoadGreyTiff(const QString& path)
+{
+    std::vector<BYTE> plane;
+    if (!ReadGreyPlane(path, plane))
         return nullptr;
     BitmapPtr b = NewBitmap(m_nWidth, m_nHeight, kDisplayBitsPerPixel);
     if (!b)
         return nullptr;
-    const int width = m_nWidth;
-    if (!ReadTiffRows(NativePath(path).constData(), *this, std::size_t(width), [&](int y, const BYTE* row) {
-            BYTE* out = b->Row(y);
-            for (int x = 0; x < width; ++x, out += 4)
-                out[0] = out[1] = out[2] = row[x];
-        }))
-        return nullptr;
+    const BYTE* in = plane.data();
+    for (int y = 0; y < m_nHeight; ++y) {
+        BYTE* out = b->Row(y);
+        for (int x = 0; x < m_nWidth; ++x, out += 4)
+            out[0] = out[1] = out[2] = *in++;
+    }
     return b;
 }
 
@@ -142,32 +152,35 @@ BOOL CTiff::SaveGreyTiff(const QString& path, const CBitmap& bitmap, int dpi)
                : FALSE;
 }
 
-namespace {
-
-BOOL MergeGrey(CTiff& tiff, const QString& path1, const QString& path2, BlitOp op)
+// The bytes of the two files combined where they overlap (as the blit of the second image onto the
+// first would), written over path1 at 600 dpi.
+template <class Op>
+BOOL CTiff::MergeGrey(const QString& path1, const QString& path2, Op op)
 {
-    auto first = tiff.LoadGreyTiff(path1);
-    if (!first)
+    std::vector<BYTE> first, second;
+    if (!ReadGreyPlane(path1, first))
         return FALSE;
-    auto second = tiff.LoadGreyTiff(path2);
-    if (!second)
+    const int width = m_nWidth, height = m_nHeight;
+    if (!ReadGreyPlane(path2, second))
         return FALSE;
-    CBitmap result;
-    if (!result.CreateBitmap(first->Width(), first->Height(), 1, CTiff::kDisplayBitsPerPixel, nullptr))
-        return FALSE;
-    BlitBits(result, 0, 0, first->Width(), first->Height(), *first, 0, 0, BlitOp::Copy);
-    BlitBits(result, 0, 0, second->Width(), second->Height(), *second, 0, 0, op);
-    return tiff.SaveGreyTiff(path1, result, 600);
+    const int overlapWidth = std::min(width, m_nWidth), overlapHeight = std::min(height, m_nHeight);
+    for (int y = 0; y < overlapHeight; ++y) {
+        BYTE* a = first.data() + std::size_t(y) * std::size_t(width);
+        const BYTE* b = second.data() + std::size_t(y) * std::size_t(m_nWidth);
+        for (int x = 0; x < overlapWidth; ++x)
+            a[x] = BYTE(op(a[x], b[x]));
+    }
+    return WriteGreyTiffFile(NativePath(path1).constData(), width, height, first.data(), std::size_t(width), 600)
+               ? TRUE
+               : FALSE;
 }
-
-}  // namespace
 
 BOOL CTiff::MergeTiffAnd(const QString& path1, const QString& path2)
 {
-    return MergeGrey(*this, path1, path2, BlitOp::And);
+    return MergeGrey(path1, path2, [](BYTE a, BYTE b) { return a & b; });
 }
 
 BOOL CTiff::MergeTiffXor(const QString& path1, const QString& path2)
 {
-    return MergeGrey(*this, path1, path2, BlitOp::Invert);
+    return MergeGrey(path1, path2, [](BYTE a, BYTE b) { return a ^ b; });
 }

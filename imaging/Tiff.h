@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "imaging/TiffFormat.h"
 #include "platform/gdi/Bitmap.h"
@@ -85,4 +86,10 @@ public:
     static BitmapPtr HalftonePreview(const CBitmap& bitmap);
     // Grey 0..255 of a pixel of 32-, 24- or 16-bit rows (and of 1-bit rows: 0 or 255).
     static int PixelGrey(const BYTE* bits, int bitsPerPixel, int stride, int x, int y);
+
+private:
+    // Reads the header and the grey bytes (width x height, top row first) of a file.
+    bool ReadGreyPlane(const QString& path, std::vector<BYTE>& plane);
+    template <class Op>
+    BOOL MergeGrey(const QString& path1, const QString& path2, Op op);
 };
