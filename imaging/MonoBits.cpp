@@ -79,13 +79,6 @@ void MonoRow(BYTE* d, std::size_t dPos, const BYTE* s, std::size_t sBytes, std::
 }
 
 template <class Op>
-void ColourRow(BYTE* d, const BYTE* s, std::size_t n, Op op)
-{
-    for (std::size_t i = 0; i < n; ++i)
-        d[i] = BYTE(op(d[i], s[i]));
-}
-
-template <class Op>
 void Blit(CBitmap& dst, int dx, int dy, int w, int h, const CBitmap& src, int sx, int sy, Op op)
 {
     // Clip the source rectangle, then the destination, moving both together.
@@ -99,28 +92,21 @@ void Blit(CBitmap& dst, int dx, int dy, int w, int h, const CBitmap& src, int sx
     clip(dy, sy, h, dst.Height());
     if (w <= 0 || h <= 0)
         return;
-    if (dst.BitsPixel() == 1) {
-        for (int y = 0; y < h; ++y)
-            MonoRow(dst.Row(dy + y), std::size_t(dx), src.Row(sy + y), std::size_t(src.Stride()), std::size_t(sx),
-                    std::size_t(w), op);
-    } else {
-        for (int y = 0; y < h; ++y)
-            ColourRow(dst.Row(dy + y) + std::size_t(dx) * 4, src.Row(sy + y) + std::size_t(sx) * 4,
-                      std::size_t(w) * 4, op);
-    }
+    for (int y = 0; y < h; ++y)
+        MonoRow(dst.Row(dy + y), std::size_t(dx), src.Row(sy + y), std::size_t(src.Stride()), std::size_t(sx),
+                std::size_t(w), op);
 }
 
 }  // namespace
 
 void BlitBits(CBitmap& dst, int dx, int dy, int w, int h, const CBitmap& src, int sx, int sy, BlitOp op)
 {
-    if (dst.IsNull() || src.IsNull() || dst.BitsPixel() != src.BitsPixel())
+    if (dst.IsNull() || src.IsNull() || dst.BitsPixel() != 1 || src.BitsPixel() != 1)
         return;
-    switch (op) {
-    case BlitOp::Copy: Blit(dst, dx, dy, w, h, src, sx, sy, [](auto, auto s) { return s; }); break;
-    case BlitOp::And: Blit(dst, dx, dy, w, h, src, sx, sy, [](auto d, auto s) { return decltype(s)(d & s); }); break;
-    case BlitOp::Invert: Blit(dst, dx, dy, w, h, src, sx, sy, [](auto d, auto s) { return decltype(s)(d ^ s); }); break;
-    }
+    if (op == BlitOp::Copy)
+        Blit(dst, dx, dy, w, h, src, sx, sy, [](auto, auto s) { return s; });
+    else
+        Blit(dst, dx, dy, w, h, src, sx, sy, [](auto d, auto s) { return decltype(s)(d & s); });
 }
 
 void FillMonoBits(CBitmap& b, int x0, int y0, int x1, int y1, bool white)

@@ -1,5 +1,5 @@
-// Bit work on CBitmap's layouts: the raster operations of blits and fills, done a 64-bit word at a
-// time, and the 8 x 8 bit transposition of the rotations.
+// Bit work on the 1-bit layout of CBitmap: the raster operations of blits and fills, done on whole
+// bytes and 64-bit words rather than pixels, and the 8 x 8 bit transposition of the rotations.
 #pragma once
 
 #include <cstddef>
@@ -8,13 +8,12 @@
 #include "platform/gdi/Bitmap.h"
 
 enum class BlitOp {
-    Copy,    // SRCCOPY
-    And,     // SRCAND
-    Invert,  // SRCINVERT
+    Copy,  // SRCCOPY
+    And,   // SRCAND
 };
 
-// w x h pixels of src from (sx, sy) onto dst at (dx, dy), clipped to both bitmaps; pixels whose
-// source lies outside src are left alone. Both bitmaps have the same depth (1 or 32 bits).
+// w x h pixels of the 1-bit src from (sx, sy) onto the 1-bit dst at (dx, dy), clipped to both
+// bitmaps; pixels whose source lies outside src are left alone.
 void BlitBits(CBitmap& dst, int dx, int dy, int w, int h, const CBitmap& src, int sx, int sy, BlitOp op);
 
 // Sets (white) or clears (black) every pixel of [x0, x1) x [y0, y1) of a 1-bit bitmap, clipped.

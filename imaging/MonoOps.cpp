@@ -254,22 +254,29 @@ BitmapPtr CTiff::DilateDown(BitmapPtr bitmap)
     return b;
 }
 
-void CTiff::Transpose8x8(const BYTE in[8], BYTE out[8])
+namespace {
+
+// The 8 x 8 block of eight bytes turned about its diagonal, as one word (see TransposeBlock).
+std::uint64_t TransposeBytes(const BYTE in[8])
 {
     std::uint64_t x = 0;
     for (int k = 0; k < 8; ++k)
         x = (x << 8) | in[k];
-    x = TransposeBlock(x);
+    return TransposeBlock(x);
+}
+
+}  // namespace
+
+void CTiff::Transpose8x8(const BYTE in[8], BYTE out[8])
+{
+    const std::uint64_t x = TransposeBytes(in);
     for (int i = 0; i < 8; ++i)
         out[7 - i] = BYTE(x >> (56 - 8 * i));
 }
 
 void CTiff::Transpose8x8Reverse(const BYTE in[8], BYTE out[8])
 {
-    std::uint64_t x = 0;
-    for (int k = 0; k < 8; ++k)
-        x = (x << 8) | in[k];
-    x = TransposeBlock(x);
+    const std::uint64_t x = TransposeBytes(in);
     for (int i = 0; i < 8; ++i)
         out[i] = BYTE(x >> (56 - 8 * i));
 }

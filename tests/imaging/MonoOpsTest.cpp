@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Pictures.h"
+#include "imaging/MonoBits.h"
 #include "imaging/Tiff.h"
 
 namespace {
@@ -274,4 +275,29 @@ TEST(MonoOps, PixelAccessOutsideTheBitmap)
     CTiff::SetMonoPixel(b->Bits(), 3, 2, b->Stride(), 1, 1, 0);
     CTiff::SetMonoPixel(b->Bits(), 3, 2, b->Stride(), 0, 0, 1);
     EXPECT_EQ(Text(*b), (Rows{"..#", ".#."}));
+}
+
+TEST(MonoOps, BlitsMatchPixelByPixelAtEveryBitOffset)
+{
+    const auto src = Noise(203, 3, 11);
+    const Rows s = Text(*src);
+    for (BlitOp op : {BlitOp::Copy, BlitOp::And})
+        for (int dx = -9; dx <= 9; ++dx)
+            for (int sx : {0, 1, 5, 8, 13}) {
+                SCOPED_TRACE(testing::Message() << "dx " << dx << " sx " << sx);
+                auto dst = Noise(190, 3, 12);
+                Rows expected = Text(*dst);
+                const int w = 200;  // clipped by both bitmaps
+                for (int y = 0; y < 3; ++y)
+                    for (int i = 0; i < w; ++i) {
+                        const int x = dx + i, from = sx + i;
+                        if (x < 0 || x >= 190 || from >= 203)
+                            continue;
+                        char& d = expected[std::size_t(y)][std::size_t(x)];
+                        const char v = At(s, from, y);
+                        d = op == BlitOp::Copy ? v : (d == '#' || v == '#' ? '#' : '.');
+                    }
+                BlitBits(*dst, dx, 0, w, 3, *src, sx, 0, op);
+                ASSERT_EQ(Text(*dst), expected);
+            }
 }
