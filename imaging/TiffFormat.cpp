@@ -1,10 +1,11 @@
 #include "imaging/TiffFormat.h"
 
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -179,12 +180,13 @@ bool WriteTiffFile(const char* path, const std::array<BYTE, kTiffPixelOffset>& h
     if (!path || !*path || height < 0)
         return false;
     // A new file beside the target, opened exclusively, renamed over the target when complete.
-    std::random_device random;
+    static std::atomic<unsigned> serial{0};
+    const auto ticks = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     std::string temp;
     File f;
     for (int attempt = 0; attempt < 16 && !f; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".~%08x%08x", unsigned(random()), unsigned(random()));
+        char suffix[40];
+        std::snprintf(suffix, sizeof suffix, ".~%llx-%x", static_cast<unsigned long long>(ticks), serial++);
         temp = std::string(path) + suffix;
         f.reset(std::fopen(temp.c_str(), "wbx"));
     }
@@ -257,8 +259,9 @@ bool ReadTiffHeaderFile(const char* path, WORD mark, TiffHeader& h)
         case 256: h.m_nWidth = int(first); break;
         case 257: h.m_nHeight = int(first); break;
         case 258:
+            // Kept from wrapping into the accepted range: larger values count as 32767.
             if (fits) {
-                h.m_nBitsPerSample = std::int16_t(first);
+                h.m_nBitsPerSample = std::int16_t(first > 0x7FFF ? 0x7FFF : first);
             } else {
                 std::vector<BYTE> values;
                 if (!ReadBlock(f.get(), size, value, std::uint64_t(typeSize) * count, values))

@@ -523,6 +523,7 @@ TEST_F(TiffFiles, DamagedFilesAreRefusedWithoutACrash)
              SetEntry(f, kBits, 3, 2, 200);
          })},
         {"bits per sample 0xFFFF", changed([](QByteArray& f) { SetEntry(f, kBits, 3, 1, 0xFFFF); })},
+        {"bits per sample 0x10008", changed([](QByteArray& f) { SetEntry(f, kBits, 4, 1, 0x10008); })},
         {"resolution past the end", changed([&](QByteArray& f) { SetEntry(f, kXRes, 5, 1, huge); })},
         {"compressed", changed([](QByteArray& f) { SetEntry(f, 4, 3, 1, 5); })},
         {"16 bits per sample", changed([](QByteArray& f) { SetEntry(f, kBits, 3, 1, 16); })},
