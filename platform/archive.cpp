@@ -1,0 +1,192 @@
+#include "platform/archive.h"
+
+#include <algorithm>
+
+#include "platform/codepage.h"
+
+const char* CArchiveException::what() const noexcept
+{
+    switch (m_cause) {
+    case endOfFile: return "archive: unexpected end of data";
+    case badIndex: return "archive: bad object tag";
+    case badClass: return "archive: unexpected class";
+    case badSchema: return "archive: unexpected schema";
+    case noMemory: return "archive: out of memory";
+    case generic: break;
+    }
+    return "archive: unexpected value";
+}
+
+CArchive::CArchive() : m_mode(store) {}
+
+CArchive::CArchive(const QByteArray& bytes)
+    : m_mode(load),
+      m_in(bytes),
+      m_data(reinterpret_cast<const BYTE*>(m_in.constData())),
+      m_size(std::size_t(m_in.size()))
+{
+}
+
+QByteArray CArchive::Bytes() const
+{
+    return QByteArray(reinterpret_cast<const char*>(m_out.data()), qsizetype(m_out.size()));
+}
+
+void CArchive::Grow(std::size_t count)
+{
+    std::size_t need = m_out.size() + count;
+    if (need > m_out.capacity())
+        m_out.reserve(std::max(need, m_out.capacity() * 2 + 256));
+}
+
+void CArchive::Write(const void* data, std::size_t count)
+{
+    if (count == 0)
+        return;
+    Grow(count);
+    const BYTE* p = static_cast<const BYTE*>(data);
+    m_out.insert(m_out.end(), p, p + count);
+}
+
+void CArchive::Read(void* data, std::size_t count)
+{
+    Need(count);
+    if (count)
+        std::memcpy(data, m_data + m_pos, count);
+    m_pos += count;
+}
+
+CArchive& CArchive::operator<<(const QString& s)
+{
+    std::size_t length = std::size_t(s.size());
+    *this << BYTE(0xFF) << WORD(0xFFFE);
+    if (length < 0xFF) {
+        *this << BYTE(length);
+    } else if (length < 0xFFFE) {
+        *this << BYTE(0xFF) << WORD(length);
+    } else {
+        if (length >= 0xFFFFFFFFu)
+            throw CArchiveException(CArchiveException::generic);
+        *this << BYTE(0xFF) << WORD(0xFFFF) << DWORD(length);
+    }
+    Write(s.utf16(), length * 2);
+    return *this;
+}
+
+std::uint64_t CArchive::ReadStringLength(std::size_t& unit)
+{
+    // One, three or seven bytes; the marker 0xFFFE in the three-byte place means that UTF-16
+    // units follow, with the length after it.
+    unit = 1;
+    BYTE b;
+    WORD w;
+    *this >> b;
+    if (b < 0xFF)
+        return b;
+    *this >> w;
+    if (w == 0xFFFE) {
+        unit = 2;
+        *this >> b;
+        if (b < 0xFF)
+            return b;
+        *this >> w;
+    }
+    if (w < 0xFFFF)
+        return w;
+    DWORD d;
+    *this >> d;
+    if (d < 0xFFFFFFFFu)
+        return d;
+    std::uint64_t q;
+    Get(q);
+    return q;
+}
+
+CArchive& CArchive::operator>>(QString& s)
+{
+    std::size_t unit;
+    std::uint64_t length = ReadStringLength(unit);
+    if (length > Remaining() / unit)
+        throw CArchiveException(CArchiveException::endOfFile);
+    const BYTE* p = m_data + m_pos;
+    m_pos += std::size_t(length) * unit;
+    if (unit == 2) {
+        s = QString(qsizetype(length), Qt::Uninitialized);
+        if (length)
+            std::memcpy(s.data(), p, std::size_t(length) * 2);
+    } else {
+        s = codepage::DecodeCp1252(reinterpret_cast<const char*>(p), qsizetype(length));
+    }
+    return *this;
+}
+
+void CArchive::WriteCount(DWORD count)
+{
+    if (count < 0xFFFF) {
+        *this << WORD(count);
+    } else {
+        *this << WORD(0xFFFF) << count;
+    }
+}
+
+DWORD CArchive::ReadCount()
+{
+    WORD w;
+    *this >> w;
+    if (w != 0xFFFF)
+        return w;
+    DWORD d;
+    *this >> d;
+    return d;
+}
+
+void CArchive::WriteClass(const void* classKey, std::string_view name, WORD schema)
+{
+    for (const StoredClass& c : m_storedClasses) {
+        if (c.key != classKey)
+            continue;
+        if (c.index < wBigObjectTag) {
+            *this << WORD(wClassTag | c.index);
+        } else {
+            *this << wBigObjectTag << DWORD(dwBigClassTag | c.index);
+        }
+        return;
+    }
+    if (name.size() > kMaxClassName)
+        throw CArchiveException(CArchiveException::badClass);
+    *this << wNewClassTag << schema << WORD(name.size());
+    Write(name.data(), name.size());
+    m_storedClasses.push_back({classKey, m_nMapCount++});
+}
+
+const void* CArchive::ReadClass(ClassResolver resolve, void* context)
+{
+    WORD tag;
+    *this >> tag;
+    if (tag == wNewClassTag) {
+        WORD schema, length;
+        *this >> schema >> length;
+        if (length > kMaxClassName)
+            throw CArchiveException(CArchiveException::badClass);
+        Need(length);
+        std::string_view name(reinterpret_cast<const char*>(m_data + m_pos), length);
+        m_pos += length;
+        const void* key = resolve(context, name, schema);
+        m_loadedClasses.push_back({m_nMapCount++, key});
+        return key;
+    }
+    DWORD objectTag;
+    if (tag == wBigObjectTag)
+        *this >> objectTag;
+    else
+        objectTag = (DWORD(tag & wClassTag) << 16) | (tag & ~wClassTag);
+    // A null tag or a reference to an object read before: neither is a new element.
+    if (!(objectTag & dwBigClassTag))
+        throw CArchiveException(CArchiveException::badIndex);
+    DWORD index = objectTag & ~dwBigClassTag;
+    auto it = std::lower_bound(m_loadedClasses.begin(), m_loadedClasses.end(), index,
+                               [](const LoadedClass& c, DWORD i) { return c.index < i; });
+    if (it == m_loadedClasses.end() || it->index != index)
+        throw CArchiveException(CArchiveException::badIndex);
+    return it->key;
+}
