@@ -69,8 +69,10 @@ void CItem::Serialize(CArchive& ar)
     if (bytes < 0)
         throw CArchiveException(CArchiveException::generic);
     if (m_nKind == kItemImage) {
+        // Below 2^33 times below 2^31: the product fits in 64 unsigned bits.
         if (m_nImageWidth <= 0 || m_nImageHeight <= 0 ||
-            bytes < ImageRowBytes(m_nImageWidth, m_bGreyImage != 0) * m_nImageHeight)
+            std::uint64_t(bytes) < std::uint64_t(ImageRowBytes(m_nImageWidth, m_bGreyImage != 0)) *
+                                       std::uint64_t(m_nImageHeight))
             throw CArchiveException(CArchiveException::generic);
     }
     if (bytes > 0) {
