@@ -1,6 +1,7 @@
 #include "platform/archive.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/codepage.h"
 
@@ -27,25 +28,21 @@ CArchive::CArchive(const QByteArray& bytes)
 {
 }
 
+CArchive::~CArchive() { std::free(m_out); }
+
 QByteArray CArchive::Bytes() const
 {
-    return QByteArray(reinterpret_cast<const char*>(m_out.data()), qsizetype(m_out.size()));
+    return QByteArray(reinterpret_cast<const char*>(m_out), qsizetype(m_length));
 }
 
 void CArchive::Grow(std::size_t count)
 {
-    std::size_t need = m_out.size() + count;
-    if (need > m_out.capacity())
-        m_out.reserve(std::max(need, m_out.capacity() * 2 + 256));
-}
-
-void CArchive::Write(const void* data, std::size_t count)
-{
-    if (count == 0)
-        return;
-    Grow(count);
-    const BYTE* p = static_cast<const BYTE*>(data);
-    m_out.insert(m_out.end(), p, p + count);
+    std::size_t capacity = std::max(m_length + count, m_capacity * 2 + 256);
+    auto* grown = static_cast<BYTE*>(std::realloc(m_out, capacity));
+    if (!grown)
+        throw CArchiveException(CArchiveException::noMemory);
+    m_out = grown;
+    m_capacity = capacity;
 }
 
 void CArchive::Read(void* data, std::size_t count)

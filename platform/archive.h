@@ -43,6 +43,7 @@ public:
     explicit CArchive(const QByteArray& bytes);
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
+    ~CArchive();
 
     bool IsStoring() const { return m_mode == store; }
     bool IsLoading() const { return m_mode == load; }
@@ -53,7 +54,15 @@ public:
     std::size_t Remaining() const { return m_size - m_pos; }
 
     // Raw bytes.
-    void Write(const void* data, std::size_t count);
+    void Write(const void* data, std::size_t count)
+    {
+        if (count == 0)
+            return;
+        if (count > m_capacity - m_length)
+            Grow(count);
+        std::memcpy(m_out + m_length, data, count);
+        m_length += count;
+    }
     void Read(void* data, std::size_t count);
     // Throws endOfFile unless count more bytes are there to read.
     void Need(std::uint64_t count) const
@@ -123,7 +132,9 @@ private:
 
     Mode m_mode;
     // Storing.
-    std::vector<BYTE> m_out;
+    BYTE* m_out = nullptr;
+    std::size_t m_length = 0;
+    std::size_t m_capacity = 0;
     struct StoredClass {
         const void* key;
         DWORD index;

@@ -78,8 +78,9 @@ TEST(Archive, WideStringLengthsTakeOneThreeOrSevenBytes)
         QByteArray expected = QByteArray::fromHex("fffeff") + QByteArray::fromHex(QByteArray(c.lengthBytes).replace(' ', ""));
         ASSERT_EQ(bytes.size(), expected.size() + 2 * c.length) << c.length;
         EXPECT_EQ(bytes.left(expected.size()), expected) << c.length;
-        if (c.length)
+        if (c.length) {
             EXPECT_EQ(bytes.right(2).toHex(), "ac20");
+        }
 
         CArchive in(bytes);
         QString back;
