@@ -1,5 +1,6 @@
 #include "SampleFaces.h"
 
+#include "GlfBytes.h"
 #include "model/FaceFile.h"
 
 // The classes are registered before anything runs, as at start-up.
@@ -127,4 +128,38 @@ std::unique_ptr<CStamper> LoadFace(const QByteArray& bytes, int* version)
     if (version)
         *version = v;
     return face;
+}
+
+std::vector<QByteArray> GlfSeedFiles()
+{
+    std::vector<QByteArray> files;
+    CStamper empty;
+    empty.m_strModel = QStringLiteral("M60");
+    files.push_back(SaveFace(empty));
+
+    CStamper text;
+    text.m_strModel = QStringLiteral("M32");
+    text.m_items.AddTail(MakeTextItem(QStringLiteral("AB")));
+    text.m_items.AddTail(MakeShapeItem(kItemLine));
+    text.m_items.AddTail(MakeTextItem(QStringLiteral("C\rD"), kItemCurvedText));
+    files.push_back(SaveFace(text));
+
+    files.push_back(SaveFace(*MakeEveryKindFace()));
+
+    // Version 101 with an old model code, a narrow face name and a 1-bit image.
+    GlfBytes old;
+    old.i32(101).nstr("K74").raw(GlfBytes().face().b.mid(14)).count(2).newClass("CItem");
+    GlfBytes::Item image;
+    image.kind = kItemImage;
+    image.imageWidth = 16;
+    image.imageHeight = 2;
+    image.byteCount = 4;
+    image.bits = QByteArray::fromHex("0ff0f00f");
+    old.item(image, 101).count(0);
+    GlfBytes::Item textItem;
+    textItem.kind = kItemText;
+    old.classRef(1).item(textItem, 101).count(2).newClass("CChar").chr({});
+    old.classRef(4).u16('x').nstr("Arial").f64(9).f64(100).f64(100).f64(9).f64(0).i32(1).i32(0).i32(1).i32(0).f64(0);
+    files.push_back(old.b);
+    return files;
 }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "model/Stamper.h"
 
@@ -25,3 +26,6 @@ std::unique_ptr<CStamper> MakeEveryKindFace();
 QByteArray SaveFace(CStamper& face);
 // Reads a .glf document; throws CArchiveException. version gets the version word.
 std::unique_ptr<CStamper> LoadFace(const QByteArray& bytes, int* version = nullptr);
+
+// A few valid files of different shapes: empty, text, every kind, version 101, old model code.
+std::vector<QByteArray> GlfSeedFiles();
