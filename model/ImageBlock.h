@@ -36,6 +36,18 @@ public:
         m_size = size;
         return true;
     }
+    // The same without zeroing, for bytes about to be overwritten.
+    bool AllocateForOverwrite(std::size_t size)
+    {
+        Free();
+        if (size == 0)
+            return false;
+        m_data = static_cast<BYTE*>(std::malloc(size));
+        if (!m_data)
+            return false;
+        m_size = size;
+        return true;
+    }
     void Free()
     {
         std::free(m_data);

@@ -77,8 +77,10 @@ void CItem::Serialize(CArchive& ar)
     }
     if (bytes > 0) {
         ar.Need(std::size_t(bytes));
-        if (!AllocImage(bytes))
+        if (!m_hImage.AllocateForOverwrite(std::size_t(bytes)))
             throw CArchiveException(CArchiveException::noMemory);
+        m_pImageBits = m_hImage.Data();
+        m_nImageBytes = bytes;
         ar.Read(m_pImageBits, std::size_t(bytes));
     }
     SerializeObjectList(ar, m_chars);

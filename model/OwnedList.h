@@ -1,8 +1,10 @@
 // OwnedList<T>: the list type of the face's items and of an item's characters.
 //
 // A doubly linked list of heap objects that it owns: it deletes what it holds when it is
-// destroyed, by DeleteAt/Delete/DeleteAll, and hands ownership back with Detach. It is used the way
-// the class library's object list was:
+// destroyed, by DeleteAt/Delete/DeleteAll, and hands ownership back with Detach. The links live in
+// the elements (T derives from ListNode, as every CObject does), so an object is in one list at a
+// time and finding an element's position costs nothing. It is used the way the class library's
+// object list was:
 //
 //   for (CItem* item : face.m_items) ...                      in-order walk
 //   POSITION pos = list.GetHeadPosition();                     walk with positions:
@@ -11,36 +13,48 @@
 //   list.GetHead(), list.GetTail()                             first and last (null when empty)
 //   list.AddTail(new CChar), list.InsertAfter(caret, c)        adding takes ownership
 //   list.InsertBefore(pos, c), list.InsertAfter(pos, c)        around a position or an element
+//   list.Next(c), list.Prev(c)                                 the neighbours of an element
 //   list.Detach(item)  -> std::unique_ptr                      take out without deleting
 //   list.Delete(item), list.DeleteAt(pos), list.DeleteAll()    take out and delete
 //   list.IndexOf(c), list.At(i), list.Find(c), list.FindIndex(i), list.GetCount()
 //
-// A position stays valid while other elements are added or removed; it dies with its element.
-// Functions that take an element find it by address (a walk); an element that is not in the list
-// is an error of the caller: those calls then change nothing and return null (or -1); an element
-// offered for insertion is deleted then, since the list took it.
+// A position is its element and stays valid while other elements are added or removed. Calls
+// naming an element or position of another list, or none, change nothing and return null (or -1);
+// an element offered for insertion is then deleted, since the list took it, unless it already
+// belongs to a list.
 #pragma once
 
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 
-struct ListNode {
-    ListNode* prev = nullptr;
-    ListNode* next = nullptr;
+template <class T>
+class OwnedList;
+
+class ListNode {
+protected:
+    ListNode() = default;
+    ~ListNode() = default;
+    ListNode(const ListNode&) = delete;
+    ListNode& operator=(const ListNode&) = delete;
+
+private:
+    template <class T>
+    friend class OwnedList;
+    ListNode* m_pListPrev = nullptr;
+    ListNode* m_pListNext = nullptr;
+    const void* m_pListOwner = nullptr;
 };
 using POSITION = ListNode*;
 
 template <class T>
 class OwnedList {
-    struct Node : ListNode {
-        explicit Node(T* e) : element(e) {}
-        T* element;
-    };
-    static Node* N(POSITION pos) { return static_cast<Node*>(pos); }
+    static T* E(POSITION pos) { return static_cast<T*>(pos); }
+    bool Holds(const ListNode* node) const { return node && node->m_pListOwner == this; }
 
 public:
-    OwnedList() = default;
+    OwnedList() { static_assert(std::is_base_of_v<ListNode, T>); }
     OwnedList(const OwnedList&) = delete;
     OwnedList& operator=(const OwnedList&) = delete;
     OwnedList(OwnedList&& other) noexcept { Swap(other); }
@@ -57,41 +71,43 @@ public:
     int GetCount() const { return m_count; }
     bool IsEmpty() const { return m_count == 0; }
 
-    T* GetHead() const { return m_head ? N(m_head)->element : nullptr; }
-    T* GetTail() const { return m_tail ? N(m_tail)->element : nullptr; }
+    T* GetHead() const { return E(m_head); }
+    T* GetTail() const { return E(m_tail); }
     POSITION GetHeadPosition() const { return m_head; }
     POSITION GetTailPosition() const { return m_tail; }
-    T* GetAt(POSITION pos) const { return N(pos)->element; }
+    T* GetAt(POSITION pos) const { return Holds(pos) ? E(pos) : nullptr; }
+    // The element at pos; pos moves to the next one (null after the tail).
     T* GetNext(POSITION& pos) const
     {
-        T* e = N(pos)->element;
-        pos = pos->next;
+        T* e = GetAt(pos);
+        pos = e ? pos->m_pListNext : nullptr;
         return e;
     }
     T* GetPrev(POSITION& pos) const
     {
-        T* e = N(pos)->element;
-        pos = pos->prev;
+        T* e = GetAt(pos);
+        pos = e ? pos->m_pListPrev : nullptr;
         return e;
     }
+    T* Next(const T* element) const { return Holds(element) ? E(element->m_pListNext) : nullptr; }
+    T* Prev(const T* element) const { return Holds(element) ? E(element->m_pListPrev) : nullptr; }
 
     // Adding takes ownership of element.
-    POSITION AddHead(T* element) { return Link(new Node(element), nullptr, m_head); }
-    POSITION AddTail(T* element) { return Link(new Node(element), m_tail, nullptr); }
+    POSITION AddHead(T* element) { return Link(element, nullptr, m_head); }
+    POSITION AddTail(T* element) { return Link(element, m_tail, nullptr); }
     POSITION AddTail(std::unique_ptr<T> element) { return AddTail(element.release()); }
-    POSITION InsertBefore(POSITION pos, T* element) { return Link(new Node(element), pos->prev, pos); }
-    POSITION InsertAfter(POSITION pos, T* element) { return Link(new Node(element), pos, pos->next); }
-    // Around an element of the list; when where is not in it, element is deleted and null returned.
-    POSITION InsertBefore(const T* where, T* element) { return InsertAt(Find(where), element, true); }
-    POSITION InsertAfter(const T* where, T* element) { return InsertAt(Find(where), element, false); }
-
-    POSITION Find(const T* element) const
+    POSITION InsertBefore(POSITION pos, T* element)
     {
-        for (POSITION pos = m_head; pos; pos = pos->next)
-            if (N(pos)->element == element)
-                return pos;
-        return nullptr;
+        return Holds(pos) ? Link(element, pos->m_pListPrev, pos) : Refuse(element);
     }
+    POSITION InsertAfter(POSITION pos, T* element)
+    {
+        return Holds(pos) ? Link(element, pos, pos->m_pListNext) : Refuse(element);
+    }
+    POSITION InsertBefore(const T* where, T* element) { return InsertBefore(Find(where), element); }
+    POSITION InsertAfter(const T* where, T* element) { return InsertAfter(Find(where), element); }
+
+    POSITION Find(const T* element) const { return Holds(element) ? const_cast<T*>(element) : nullptr; }
     // Null when index is outside 0..count-1.
     POSITION FindIndex(int index) const
     {
@@ -99,36 +115,34 @@ public:
             return nullptr;
         POSITION pos = m_head;
         while (index--)
-            pos = pos->next;
+            pos = pos->m_pListNext;
         return pos;
     }
-    T* At(int index) const
-    {
-        POSITION pos = FindIndex(index);
-        return pos ? N(pos)->element : nullptr;
-    }
+    T* At(int index) const { return E(FindIndex(index)); }
     // 0-based; -1 when element is not in the list.
     int IndexOf(const T* element) const
     {
+        if (!Holds(element))
+            return -1;
         int i = 0;
-        for (POSITION pos = m_head; pos; pos = pos->next, ++i)
-            if (N(pos)->element == element)
-                return i;
-        return -1;
+        for (const ListNode* n = element->m_pListPrev; n; n = n->m_pListPrev)
+            ++i;
+        return i;
     }
 
     // Takes the element out and gives it to the caller.
     std::unique_ptr<T> Detach(POSITION pos)
     {
-        T* e = N(pos)->element;
-        Unlink(pos);
-        return std::unique_ptr<T>(e);
+        if (!Holds(pos))
+            return nullptr;
+        (pos->m_pListPrev ? pos->m_pListPrev->m_pListNext : m_head) = pos->m_pListNext;
+        (pos->m_pListNext ? pos->m_pListNext->m_pListPrev : m_tail) = pos->m_pListPrev;
+        pos->m_pListPrev = pos->m_pListNext = nullptr;
+        pos->m_pListOwner = nullptr;
+        --m_count;
+        return std::unique_ptr<T>(E(pos));
     }
-    std::unique_ptr<T> Detach(const T* element)
-    {
-        POSITION pos = Find(element);
-        return pos ? Detach(pos) : nullptr;
-    }
+    std::unique_ptr<T> Detach(const T* element) { return Detach(Find(element)); }
     void DeleteAt(POSITION pos) { Detach(pos); }
     void Delete(const T* element) { Detach(element); }
     void DeleteAll()
@@ -142,6 +156,10 @@ public:
         std::swap(m_head, other.m_head);
         std::swap(m_tail, other.m_tail);
         std::swap(m_count, other.m_count);
+        for (ListNode* n = m_head; n; n = n->m_pListNext)
+            n->m_pListOwner = this;
+        for (ListNode* n = other.m_head; n; n = n->m_pListNext)
+            n->m_pListOwner = &other;
     }
 
     class iterator {
@@ -153,10 +171,10 @@ public:
         using reference = T*;
         iterator() = default;
         iterator(POSITION pos, const OwnedList* list) : m_pos(pos), m_list(list) {}
-        T* operator*() const { return N(m_pos)->element; }
+        T* operator*() const { return E(m_pos); }
         iterator& operator++()
         {
-            m_pos = m_pos->next;
+            m_pos = m_pos->m_pListNext;
             return *this;
         }
         iterator operator++(int)
@@ -167,7 +185,7 @@ public:
         }
         iterator& operator--()
         {
-            m_pos = m_pos ? m_pos->prev : m_list->m_tail;
+            m_pos = m_pos ? m_pos->m_pListPrev : m_list->m_tail;
             return *this;
         }
         iterator operator--(int)
@@ -186,29 +204,24 @@ public:
     iterator end() const { return iterator(nullptr, this); }
 
 private:
-    POSITION Link(Node* node, POSITION prev, POSITION next)
+    POSITION Link(T* element, POSITION prev, POSITION next)
     {
-        node->prev = prev;
-        node->next = next;
-        (prev ? prev->next : m_head) = node;
-        (next ? next->prev : m_tail) = node;
+        if (!element || element->m_pListOwner)
+            return nullptr;
+        ListNode* node = element;
+        node->m_pListPrev = prev;
+        node->m_pListNext = next;
+        node->m_pListOwner = this;
+        (prev ? prev->m_pListNext : m_head) = node;
+        (next ? next->m_pListPrev : m_tail) = node;
         ++m_count;
         return node;
     }
-    void Unlink(POSITION pos)
+    POSITION Refuse(T* element)
     {
-        (pos->prev ? pos->prev->next : m_head) = pos->next;
-        (pos->next ? pos->next->prev : m_tail) = pos->prev;
-        --m_count;
-        delete N(pos);
-    }
-    POSITION InsertAt(POSITION pos, T* element, bool before)
-    {
-        if (!pos) {
+        if (element && !element->m_pListOwner)
             delete element;
-            return nullptr;
-        }
-        return before ? InsertBefore(pos, element) : InsertAfter(pos, element);
+        return nullptr;
     }
 
     POSITION m_head = nullptr;

@@ -21,7 +21,8 @@ struct CRuntimeClass {
     static const CRuntimeClass* FromName(std::string_view name);
 };
 
-class CObject {
+// The base of the face's objects; its list links let one OwnedList at a time hold it.
+class CObject : public ListNode {
 public:
     virtual const CRuntimeClass* GetRuntimeClass() const = 0;
     virtual ~CObject() = default;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QIODevice>
+
 #include "platform/codepage.h"
 
 const char* CArchiveException::what() const noexcept
@@ -20,12 +22,40 @@ const char* CArchiveException::what() const noexcept
 
 CArchive::CArchive() : m_mode(store) {}
 
+namespace {
+
+constexpr qsizetype kReadBuffer = 64 * 1024;
+
+}  // namespace
+
 CArchive::CArchive(const QByteArray& bytes)
     : m_mode(load),
       m_in(bytes),
-      m_data(reinterpret_cast<const BYTE*>(m_in.constData())),
-      m_size(std::size_t(m_in.size()))
+      m_cur(reinterpret_cast<const BYTE*>(m_in.constData())),
+      m_end(m_cur + m_in.size())
 {
+}
+
+CArchive::CArchive(QIODevice* device) : m_mode(load), m_device(device)
+{
+    qint64 left = device->size() - device->pos();
+    m_deviceLeft = left > 0 ? std::uint64_t(left) : 0;
+    m_in.resize(kReadBuffer);
+    m_cur = m_end = reinterpret_cast<const BYTE*>(m_in.constData());
+}
+
+void CArchive::Fill(std::size_t count)
+{
+    Need(count);
+    std::size_t kept = std::size_t(m_end - m_cur);
+    BYTE* buffer = reinterpret_cast<BYTE*>(m_in.data());
+    std::memmove(buffer, m_cur, kept);
+    std::size_t wanted = std::size_t(std::min<std::uint64_t>(m_deviceLeft, std::uint64_t(kReadBuffer) - kept));
+    if (m_device->read(reinterpret_cast<char*>(buffer + kept), qint64(wanted)) != qint64(wanted))
+        throw CArchiveException(CArchiveException::endOfFile);
+    m_deviceLeft -= wanted;
+    m_cur = buffer;
+    m_end = buffer + kept + wanted;
 }
 
 CArchive::~CArchive() { std::free(m_out); }
@@ -48,9 +78,24 @@ void CArchive::Grow(std::size_t count)
 void CArchive::Read(void* data, std::size_t count)
 {
     Need(count);
-    if (count)
-        std::memcpy(data, m_data + m_pos, count);
-    m_pos += count;
+    std::size_t held = std::min(count, std::size_t(m_end - m_cur));
+    if (held)
+        std::memcpy(data, m_cur, held);
+    m_cur += held;
+    count -= held;
+    if (count == 0)
+        return;
+    BYTE* rest = static_cast<BYTE*>(data) + held;
+    if (count >= std::size_t(kReadBuffer / 2)) {
+        // Large blocks go from the device to their place in one read.
+        if (m_device->read(reinterpret_cast<char*>(rest), qint64(count)) != qint64(count))
+            throw CArchiveException(CArchiveException::endOfFile);
+        m_deviceLeft -= count;
+        return;
+    }
+    Fill(count);
+    std::memcpy(rest, m_cur, count);
+    m_cur += count;
 }
 
 CArchive& CArchive::operator<<(const QString& s)
@@ -105,14 +150,22 @@ CArchive& CArchive::operator>>(QString& s)
     std::uint64_t length = ReadStringLength(unit);
     if (length > Remaining() / unit)
         throw CArchiveException(CArchiveException::endOfFile);
-    const BYTE* p = m_data + m_pos;
-    m_pos += std::size_t(length) * unit;
     if (unit == 2) {
+        // Runs of characters repeat one face name: share the string read last when it is the same.
+        std::size_t bytes = std::size_t(length) * 2;
+        if (qsizetype(length) == m_lastString.size() && std::size_t(m_end - m_cur) >= bytes &&
+            std::memcmp(m_cur, m_lastString.utf16(), bytes) == 0) {
+            m_cur += bytes;
+            s = m_lastString;
+            return *this;
+        }
         s = QString(qsizetype(length), Qt::Uninitialized);
-        if (length)
-            std::memcpy(s.data(), p, std::size_t(length) * 2);
+        Read(s.data(), bytes);
+        m_lastString = s;
     } else {
-        s = codepage::DecodeCp1252(reinterpret_cast<const char*>(p), qsizetype(length));
+        QByteArray narrow(qsizetype(length), Qt::Uninitialized);
+        Read(narrow.data(), std::size_t(length));
+        s = codepage::DecodeCp1252(narrow);
     }
     return *this;
 }
@@ -165,10 +218,9 @@ const void* CArchive::ReadClass(ClassResolver resolve, void* context)
         *this >> schema >> length;
         if (length > kMaxClassName)
             throw CArchiveException(CArchiveException::badClass);
-        Need(length);
-        std::string_view name(reinterpret_cast<const char*>(m_data + m_pos), length);
-        m_pos += length;
-        const void* key = resolve(context, name, schema);
+        char name[kMaxClassName];
+        Read(name, length);
+        const void* key = resolve(context, std::string_view(name, length), schema);
         m_loadedClasses.push_back({m_nMapCount++, key});
         return key;
     }

@@ -1,9 +1,10 @@
 // The binary archive of the stamp-face documents: little-endian numbers, the framework's string
 // and count forms, and the object tags with one index counter per file.
 //
-// Storing appends to a byte buffer (Bytes() when done); loading reads a byte buffer that the caller
-// has read from the file. The reader never reads past the end: every failure throws
-// CArchiveException and leaves what was read so far to the caller's unwinding.
+// Storing appends to a byte buffer (Bytes() when done); loading reads bytes in memory or a file from
+// its position to its end. The reader never reads past the end and never asks for more memory than
+// the bytes left could fill: every failure throws CArchiveException and leaves what was read so far
+// to the caller's unwinding.
 #pragma once
 
 #include <QByteArray>
@@ -33,6 +34,8 @@ public:
     Cause m_cause;
 };
 
+class QIODevice;
+
 class CArchive {
 public:
     enum Mode { store, load };
@@ -41,6 +44,8 @@ public:
     CArchive();
     // A loading archive over bytes (shared, not copied).
     explicit CArchive(const QByteArray& bytes);
+    // A loading archive over an open random-access device (a file), from its position to its end.
+    explicit CArchive(QIODevice* device);
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
     ~CArchive();
@@ -51,7 +56,7 @@ public:
     // What a storing archive has written.
     QByteArray Bytes() const;
     // Bytes a loading archive has not read yet.
-    std::size_t Remaining() const { return m_size - m_pos; }
+    std::uint64_t Remaining() const { return std::uint64_t(m_end - m_cur) + m_deviceLeft; }
 
     // Raw bytes.
     void Write(const void* data, std::size_t count)
@@ -122,11 +127,15 @@ private:
     template <class T>
     CArchive& Get(T& v)
     {
-        Need(sizeof v);
-        std::memcpy(&v, m_data + m_pos, sizeof v);
-        m_pos += sizeof v;
+        static_assert(std::endian::native == std::endian::little);
+        if (std::size_t(m_end - m_cur) < sizeof v)
+            Fill(sizeof v);
+        std::memcpy(&v, m_cur, sizeof v);
+        m_cur += sizeof v;
         return *this;
     }
+    // Makes at least count bytes (no more than the buffer holds) readable at m_cur.
+    void Fill(std::size_t count);
     void Grow(std::size_t count);
     std::uint64_t ReadStringLength(std::size_t& unit);
 
@@ -140,11 +149,13 @@ private:
         DWORD index;
     };
     std::vector<StoredClass> m_storedClasses;
-    // Loading.
-    QByteArray m_in;
-    const BYTE* m_data = nullptr;
-    std::size_t m_size = 0;
-    std::size_t m_pos = 0;
+    // Loading: the bytes from m_cur to m_end, then m_deviceLeft more on the device.
+    QByteArray m_in;  // the bytes, or the device's read buffer
+    const BYTE* m_cur = nullptr;
+    const BYTE* m_end = nullptr;
+    QIODevice* m_device = nullptr;
+    std::uint64_t m_deviceLeft = 0;
+    QString m_lastString;
     struct LoadedClass {
         DWORD index;
         const void* key;

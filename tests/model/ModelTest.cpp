@@ -118,9 +118,27 @@ TEST(OwnedList, InsertsFindsAndRemovesByPositionAndElement)
         backwards += QChar(list.GetPrev(pos)->m_nCode);
     EXPECT_EQ(backwards, "bd_");
 
+    EXPECT_EQ(list.Next(list.GetHead())->m_nCode, u'd');
+    EXPECT_EQ(list.Prev(list.GetHead()), nullptr);
+    EXPECT_EQ(list.Next(list.GetTail()), nullptr);
+
+    // An element of another list is neither found nor taken.
+    OwnedList<CChar> other;
+    CChar* foreign = MakeChar(u'f');
+    other.AddTail(foreign);
+    EXPECT_EQ(list.Find(foreign), nullptr);
+    EXPECT_EQ(list.IndexOf(foreign), -1);
+    EXPECT_EQ(list.AddTail(foreign), nullptr);
+    EXPECT_EQ(list.Detach(foreign), nullptr);
+    EXPECT_EQ(list.GetAt(other.GetHeadPosition()), nullptr);
+    EXPECT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(other.GetHead(), foreign);
+
     OwnedList<CChar> moved = std::move(list);
     EXPECT_TRUE(list.IsEmpty());
     EXPECT_EQ(moved.GetCount(), 3);
+    EXPECT_EQ(moved.IndexOf(b), 2);  // the moved list owns the elements now
+    EXPECT_EQ(list.IndexOf(b), -1);
     moved.DeleteAll();
     EXPECT_EQ(moved.GetHead(), nullptr);
     EXPECT_EQ(moved.GetHeadPosition(), nullptr);
