@@ -74,21 +74,6 @@ void ExpectSameFace(const CStamper& a, const CStamper& b)
         ExpectSameItem(*a.m_items.At(i), *b.m_items.At(i));
 }
 
-// The face fields that GlfBytes::face writes.
-std::unique_ptr<CStamper> BuilderFace()
-{
-    auto face = std::make_unique<CStamper>();
-    face->m_strModel = QStringLiteral("M60");
-    face->m_nWidth = 6000;
-    face->m_nHeight = 3000;
-    face->m_nCanvasWidth = 7000;
-    face->m_nCanvasHeight = 4000;
-    face->m_nBorder = 2;
-    face->m_dBorderWidth = 60.0;
-    face->m_dBorderHeight = 30.0;
-    return face;
-}
-
 GlfBytes::Item BuilderItemOf(const CItem& item)
 {
     GlfBytes::Item it;
@@ -128,7 +113,7 @@ int LoadCause(const QByteArray& bytes)
 
 TEST(GlfLayout, AFaceWithoutItemsIsTheVersionTheFaceFieldsAndAnEmptyList)
 {
-    std::unique_ptr<CStamper> face = BuilderFace();
+    std::unique_ptr<CStamper> face = MakeFace();
     QByteArray bytes = SaveFace(*face);
     EXPECT_EQ(bytes, GlfBytes().face().count(0).b);
     EXPECT_EQ(bytes.left(14).toHex(' '), "66 00 00 00 ff fe ff 03 4d 00 36 00 30 00");
@@ -137,7 +122,7 @@ TEST(GlfLayout, AFaceWithoutItemsIsTheVersionTheFaceFieldsAndAnEmptyList)
 
 TEST(GlfLayout, ATextItemCarriesTheClassTagsAndTheStartMarker)
 {
-    std::unique_ptr<CStamper> face = BuilderFace();
+    std::unique_ptr<CStamper> face = MakeFace();
     CItem* text = MakeTextItem(QStringLiteral("AB"));
     face->m_items.AddTail(text);
 
@@ -160,7 +145,7 @@ TEST(GlfLayout, ATextItemCarriesTheClassTagsAndTheStartMarker)
 TEST(GlfLayout, ClassesAndObjectsAreNumberedTogetherAcrossTheFile)
 {
     // CItem 1, the line 2, the text 3, CChar 4, its start marker 5; then a second text item.
-    std::unique_ptr<CStamper> face = BuilderFace();
+    std::unique_ptr<CStamper> face = MakeFace();
     CItem* line = MakeShapeItem(kItemLine);
     CItem* text = MakeTextItem(QStringLiteral("A"));
     CItem* more = MakeTextItem(QString());

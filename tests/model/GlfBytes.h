@@ -64,12 +64,12 @@ struct GlfBytes {
     }
     GlfBytes& classRef(int index) { return u16(0x8000 | index); }
 
-    // The face record up to its item count.
+    // The version word and the face record of MakeFace() up to its item count.
     GlfBytes& face(const QString& model = QStringLiteral("M60"), int version = 102)
     {
         i32(version).wstr(model);
         i32(6000).i32(3000).i32(7000).i32(4000).i32(2);
-        return f64(0.5).f64(60.0).f64(30.0).f64(2.0).f64(2.0);
+        return f64(0.75).f64(58.5).f64(28.25).f64(1.5).f64(3.0);
     }
 
     struct Item {

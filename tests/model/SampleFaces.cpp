@@ -53,7 +53,7 @@ CItem* MakeImageItem(int width, int height, bool grey)
     return item;
 }
 
-std::unique_ptr<CStamper> MakeEveryKindFace()
+std::unique_ptr<CStamper> MakeFace()
 {
     auto face = std::make_unique<CStamper>();
     face->m_strModel = QStringLiteral("M60");
@@ -67,7 +67,12 @@ std::unique_ptr<CStamper> MakeEveryKindFace()
     face->m_dBorderHeight = 28.25;
     face->m_dBorderRadiusX = 1.5;
     face->m_dBorderRadiusY = 3.0;
+    return face;
+}
 
+std::unique_ptr<CStamper> MakeEveryKindFace()
+{
+    std::unique_ptr<CStamper> face = MakeFace();
     CItem* text = MakeTextItem(QStringLiteral("Ab\rc\u00e9\u0e01"));
     text->m_nLayout = 0;
     text->m_bAutoSize = 1;

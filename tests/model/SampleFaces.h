@@ -18,8 +18,10 @@ CItem* MakeShapeItem(int kind);
 // else 1 bit per pixel in rows padded to 16 bits.
 CItem* MakeImageItem(int width, int height, bool grey);
 
-// A face of model M60 with one item of every kind, a 1-bit and a grey image, and unusual values
-// in every stored field.
+// A face of model M60 without items, with values other than the defaults in its stored fields.
+std::unique_ptr<CStamper> MakeFace();
+// MakeFace() with one item of every kind, a 1-bit and a grey image, and unusual
+// values in the items' stored fields.
 std::unique_ptr<CStamper> MakeEveryKindFace();
 
 // The bytes of a .glf document of face.
