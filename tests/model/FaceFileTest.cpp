@@ -1,6 +1,7 @@
 // The .glf layout byte for byte, reading old and damaged files, and the document's Serialize.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <cstring>
 
 #include "GlfBytes.h"
@@ -454,4 +455,38 @@ TEST(GlfReading, EveryCutOfAFileIsRejected)
     ASSERT_NE(LoadFace(bytes), nullptr);
     for (qsizetype n = 0; n < bytes.size(); ++n)
         ASSERT_EQ(LoadCause(bytes.left(n)), int(CArchiveException::endOfFile)) << "cut at " << n;
+}
+
+TEST(GlfReading, AFileReadsThroughTheDeviceAsFromMemory)
+{
+    // Larger than the read buffer, with records across its edges and an image read in place.
+    std::unique_ptr<CStamper> face = MakeEveryKindFace();
+    for (int i = 0; i < 300; ++i)
+        face->m_items.AddTail(MakeTextItem(QStringLiteral("line %1").arg(i)));
+    face->m_items.AddTail(MakeImageItem(700, 900, false));
+    face->m_items.AddTail(MakeTextItem(QStringLiteral("after")));
+    QByteArray bytes = SaveFace(*face);
+    ASSERT_GT(bytes.size(), 3 * 64 * 1024);
+
+    auto loadThroughDevice = [](const QByteArray& data, qint64 skip) {
+        QBuffer device;
+        device.setData(data);
+        device.open(QIODevice::ReadOnly);
+        device.seek(skip);
+        CArchive ar(&device);
+        int version = 0;
+        std::unique_ptr<CStamper> loaded = LoadFaceFile(ar, version);
+        EXPECT_EQ(ar.Remaining(), 0u);
+        return loaded;
+    };
+    std::unique_ptr<CStamper> back = loadThroughDevice(bytes, 0);
+    ExpectSameFace(*back, *face);
+    EXPECT_EQ(SaveFace(*back), bytes);
+    // From the device's position on.
+    ExpectSameFace(*loadThroughDevice(QByteArray("junk") + bytes, 4), *face);
+
+    for (qsizetype cut : {qsizetype(0), qsizetype(3), qsizetype(64 * 1024 - 1), qsizetype(64 * 1024), qsizetype(64 * 1024 + 5),
+                          bytes.size() / 2, bytes.size() - 1}) {
+        EXPECT_THROW(loadThroughDevice(bytes.left(cut), 0), CArchiveException) << cut;
+    }
 }

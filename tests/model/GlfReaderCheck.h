@@ -1,5 +1,6 @@
 // What the reader must hold to on any input: no crash and no read outside the data (the
-// sanitizers watch that), and a file that loads writes bytes that load and write again unchanged.
+// sanitizers watch that), the same result from memory and through a device, and a file that loads
+// writes bytes that load and write again unchanged.
 #pragma once
 
 #include <cstddef>
