@@ -19,6 +19,9 @@
 
 #include "platform/win.h"
 
+// What the document tells the operator when reading throws CArchiveException.
+inline constexpr char16_t kUnexpectedFileFormat[] = u"Unexpected file format.";
+
 class CArchiveException : public std::exception {
 public:
     enum Cause {
