@@ -1,0 +1,7 @@
+#include "platform/imagekit/core/Tiff.h"
+
+namespace imagekit {
+
+bool SaveTiff(const QString&, const IKImageData&) { return false; }
+
+}  // namespace imagekit
