@@ -1,4 +1,5 @@
 // libDu8Zevi.so: scanning through SANE.
+#include <dlfcn.h>
 #include <sane/sane.h>
 #include <sane/saneopts.h>
 
@@ -25,10 +26,22 @@ bool g_saneStarted = false;
 // Pages of one run at most, for a feeder that never runs empty.
 constexpr int kMaxPages = 1000;
 
+// SANE keeps caches for the life of the process (the configuration folders it found first); it
+// stays loaded when the program releases the kit, so they are neither dropped nor built again.
+void KeepSaneLoaded()
+{
+    static bool kept = false;
+    Dl_info info{};
+    if (kept || !dladdr(reinterpret_cast<void*>(&sane_init), &info) || !info.dli_fname)
+        return;
+    kept = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE) != nullptr;
+}
+
 bool StartSane()
 {
     if (g_saneStarted)
         return true;
+    KeepSaneLoaded();
     SANE_Int version = 0;
     g_saneStarted = sane_init(&version, nullptr) == SANE_STATUS_GOOD;
     return g_saneStarted;
