@@ -25,6 +25,8 @@ bool g_saneStarted = false;
 
 // Pages of one run at most, for a feeder that never runs empty.
 constexpr int kMaxPages = 1000;
+// Empty reads in a row after which a frame counts as broken off.
+constexpr int kMaxIdleReads = 100000;
 
 // SANE keeps caches for the life of the process (the configuration folders it found first); it
 // stays loaded when the program releases the kit, so they are neither dropped nor built again.
@@ -283,13 +285,18 @@ SANE_Status ReadFrame(SANE_Handle handle, Frame& frame)
     if (p.lines > 0)
         frame.data.reserve(most);
     std::vector<unsigned char> chunk(65536);
-    for (;;) {
+    for (int idle = 0;;) {
         SANE_Int length = 0;
         status = sane_read(handle, chunk.data(), SANE_Int(chunk.size()), &length);
         if (status == SANE_STATUS_EOF)
             break;
         if (status != SANE_STATUS_GOOD)
             return status;
+        // A blocking read that keeps giving nothing would never end.
+        if (length <= 0 && ++idle > kMaxIdleReads)
+            return SANE_STATUS_IO_ERROR;
+        if (length > 0)
+            idle = 0;
         std::size_t take = std::min(std::size_t(std::max(length, 0)), most - frame.data.size());
         frame.data.insert(frame.data.end(), chunk.data(), chunk.data() + take);
     }
@@ -308,29 +315,23 @@ QImage PictureOf(const std::vector<Frame>& frames)
     if (!SizeAllowed(width, lines))
         return {};
     if (frames.size() == 1 && first.format == SANE_FRAME_GRAY) {
-        if (first.depth == 1) {
-            // A set bit is black in SANE.
-            QImage mono = NewMono(width, lines);
-            if (mono.isNull())
-                return mono;
-            for (int y = 0; y < lines; ++y) {
-                const unsigned char* in = first.data.data() + std::size_t(y) * std::size_t(first.lineBytes);
-                uchar* out = mono.scanLine(y);
-                for (int x = 0; x < width; ++x)
-                    SetMonoBit(out, x, Sample(in, x, 1) ? 0 : 1);
-            }
-            return mono;
-        }
-        QImage grey(width, lines, QImage::Format_Grayscale8);
-        if (grey.isNull())
-            return grey;
+        // 1-bit frames become 1-bit pictures; a set bit is black in SANE.
+        const bool mono = first.depth == 1;
+        QImage picture = mono ? NewMono(width, lines) : QImage(width, lines, QImage::Format_Grayscale8);
+        if (picture.isNull())
+            return picture;
         for (int y = 0; y < lines; ++y) {
             const unsigned char* in = first.data.data() + std::size_t(y) * std::size_t(first.lineBytes);
-            uchar* out = grey.scanLine(y);
-            for (int x = 0; x < width; ++x)
-                out[x] = uchar(Sample(in, x, first.depth));
+            uchar* out = picture.scanLine(y);
+            for (int x = 0; x < width; ++x) {
+                const int v = Sample(in, x, first.depth);
+                if (mono)
+                    SetMonoBit(out, x, v ? 0 : 1);
+                else
+                    out[x] = uchar(v);
+            }
         }
-        return grey;
+        return picture;
     }
     // Colour: one RGB frame, or a red, a green and a blue frame in any order.
     const Frame* plane[3] = {nullptr, nullptr, nullptr};
