@@ -22,6 +22,7 @@ namespace {
 std::set<int> g_sessions;
 int g_nextSession = 1;
 bool g_saneStarted = false;
+bool g_scanning = false;  // a device is open: SANE stays up until the scan ends
 
 // Pages of one run at most, for a feeder that never runs empty.
 constexpr int kMaxPages = 1000;
@@ -51,7 +52,7 @@ bool StartSane()
 
 void StopSaneWhenIdle()
 {
-    if (g_saneStarted && g_sessions.empty()) {
+    if (g_saneStarted && g_sessions.empty() && !g_scanning) {
         sane_exit();
         g_saneStarted = false;
     }
@@ -469,9 +470,18 @@ int IKScanList(int scan, char* buffer, int* length)
 int IKScanExec(int scan, int, const IKSCANPARAM* param, int, int, IKSCANCALLBACK callback, intptr_t user)
 {
     return Guarded(-1, [&] {
-        if (!g_sessions.count(scan) || !param || param->wSize < sizeof(IKSCANPARAM) || !callback)
+        if (!g_sessions.count(scan) || !param || param->wSize < sizeof(IKSCANPARAM) || !callback || g_scanning)
             return -1;
-        return Scan(*param, callback, user);
+        g_scanning = true;
+        int pages = -1;
+        try {
+            pages = Scan(*param, callback, user);
+        } catch (...) {
+        }
+        g_scanning = false;
+        // The callback may have ended the last session.
+        StopSaneWhenIdle();
+        return pages;
     });
 }
 

@@ -212,6 +212,18 @@ TEST_F(Scanning, NamedSourceAndWhitePage)
     EXPECT_EQ(delivered.size(), 1u);
 }
 
+int EndSession(HIKIMAGE, int, int, intptr_t scan) { return IKScanTerminate(int(scan)) ? 0 : 1; }
+
+TEST_F(Scanning, CallbackMayEndTheSession)
+{
+    Start();
+    IKSCANPARAM param{};
+    param.wSize = sizeof param;
+    EXPECT_EQ(IKScanExec(scan, 0, &param, 0, 0, EndSession, scan), 1);
+    EXPECT_EQ(IKScanTerminate(scan), 0);
+    scan = 0;
+}
+
 TEST_F(Scanning, BackendErrorsAndBadCallsAreFailures)
 {
     Start("read-status-code \"SANE_STATUS_JAMMED\"\n");
