@@ -299,37 +299,31 @@ void CThermalPrint::SendResetCommand()
 
 // --- parameter blocks --------------------------------------------------------------------------
 
-BOOL CThermalPrint::ReadParameterBlock(MachineCommand command, BYTE* reply, DWORD length)
+BOOL CThermalPrint::ReadParameterBlock(MachineCommand command, DWORD length, void (*unpack)(const BYTE*, WORD*),
+                                       WORD* words)
 {
     // A failed receive leaves the link for the caller to close.
-    return SendCommand(CommandHeader(command)) && Receive(reply, length);
+    static_assert(kParameterBlock1Bytes >= kParameterBlock2Bytes && kParameterBlock1Bytes >= kParameterBlock3Bytes);
+    BYTE reply[kParameterBlock1Bytes];
+    if (!SendCommand(CommandHeader(command)) || !Receive(reply, length))
+        return FALSE;
+    unpack(reply, words);
+    return TRUE;
 }
 
 BOOL CThermalPrint::GetParameterBlock1(WORD* words)
 {
-    BYTE reply[kParameterBlock1Bytes];
-    if (!ReadParameterBlock(MachineCommand::GetParamBlock1, reply, sizeof reply))
-        return FALSE;
-    UnpackParameterBlock1(reply, words);
-    return TRUE;
+    return ReadParameterBlock(MachineCommand::GetParamBlock1, kParameterBlock1Bytes, UnpackParameterBlock1, words);
 }
 
 BOOL CThermalPrint::GetParameterBlock2(WORD* words)
 {
-    BYTE reply[kParameterBlock2Bytes];
-    if (!ReadParameterBlock(MachineCommand::GetParamTable2, reply, sizeof reply))
-        return FALSE;
-    UnpackParameterBlock2(reply, words);
-    return TRUE;
+    return ReadParameterBlock(MachineCommand::GetParamTable2, kParameterBlock2Bytes, UnpackParameterBlock2, words);
 }
 
 BOOL CThermalPrint::GetParameterBlock3(WORD* words)
 {
-    BYTE reply[kParameterBlock3Bytes];
-    if (!ReadParameterBlock(MachineCommand::GetParamTable3, reply, sizeof reply))
-        return FALSE;
-    UnpackParameterBlock3(reply, words);
-    return TRUE;
+    return ReadParameterBlock(MachineCommand::GetParamTable3, kParameterBlock3Bytes, UnpackParameterBlock3, words);
 }
 
 BOOL CThermalPrint::SetParameterBlock1(const WORD* words)

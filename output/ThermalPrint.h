@@ -99,5 +99,5 @@ private:
     BOOL SendSetting(MachineCommand command, const BYTE* payload, DWORD length);
     // Opens USB for one write of a setting and closes it again.
     BOOL WriteSettingOverUsb(MachineCommand command, const BYTE* payload, DWORD length);
-    BOOL ReadParameterBlock(MachineCommand command, BYTE* reply, DWORD length);
+    BOOL ReadParameterBlock(MachineCommand command, DWORD length, void (*unpack)(const BYTE*, WORD*), WORD* words);
 };
