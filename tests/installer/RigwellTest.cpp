@@ -80,4 +80,31 @@ TEST_F(RigwellRun, MissingInstallerIsNotReported)
     EXPECT_EQ(Run(), 0);
 }
 
+// The shipped driver package renders the udev rule from Heatlink.ini and refuses ids that are not ids.
+TEST(DriverPackage, RuleFromHeatlinkIni)
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir("Driver");
+    for (const char* name : {"dpinst64", "60-heatlink.rules"})
+        ASSERT_TRUE(QFile::copy(QString(GLYPHORY_PROGRAM_DIR "/Driver/") + name, folder.filePath(QString("Driver/") + name)));
+    auto run = [&](const QByteArray& ini, QString* out) {
+        QFile f(folder.filePath("Heatlink.ini"));
+        f.open(QIODevice::WriteOnly);
+        f.write(ini);
+        f.close();
+        QProcess p;
+        p.start(folder.filePath("Driver/dpinst64"), {"--print"});
+        p.waitForFinished(10000);
+        *out = QString::fromUtf8(p.readAllStandardOutput());
+        return p.exitCode();
+    };
+    QString rule;
+    ASSERT_EQ(run("[usb]\r\n VendorId = 1A2B\r\nProductId=0x3c4d\r\n", &rule), 0);
+    EXPECT_TRUE(rule.contains("ATTR{idVendor}==\"1a2b\", ATTR{idProduct}==\"3c4d\"")) << rule.toStdString();
+    EXPECT_FALSE(rule.contains("#"));
+    for (const char* bad : {"[USB]\nVendorId=1a2b\n", "[USB]\nVendorId=1a2b\nProductId=3c4d\"; x\n",
+                            "[Other]\nVendorId=1a2b\nProductId=3c4d\n"})
+        EXPECT_EQ(run(bad, &rule), 1) << bad;
+}
+
 }  // namespace
