@@ -3,12 +3,19 @@
 #include <QMainWindow>
 
 #include "app/GlyphoryApp.h"
+#include "model/Item.h"
+#include "model/RuntimeClass.h"
 #include "platform/sink.h"
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf16(kApplicationTitle));
+    RegisterModelClasses();
+    theApp.m_hooks.releaseItemClipboard = [] {
+        qDeleteAll(theApp.m_ClipboardItems);
+        theApp.m_ClipboardItems.clear();
+    };
 
     // Until the editor's main frame exists, a plain main window with the application title.
     QMainWindow* mainWindow = nullptr;

@@ -1,0 +1,352 @@
+#include "imaging/TiffFormat.h"
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum : WORD { kShort = 3, kLong = 4, kRational = 5, kAscii = 2 };
+
+void Put16(BYTE* p, unsigned v)
+{
+    p[0] = BYTE(v);
+    p[1] = BYTE(v >> 8);
+}
+
+void Put32(BYTE* p, std::uint32_t v)
+{
+    p[0] = BYTE(v);
+    p[1] = BYTE(v >> 8);
+    p[2] = BYTE(v >> 16);
+    p[3] = BYTE(v >> 24);
+}
+
+std::uint32_t Get16(const BYTE* p) { return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8); }
+
+std::uint32_t Get32(const BYTE* p)
+{
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+           (std::uint32_t(p[3]) << 24);
+}
+
+// Little-endian unsigned value of `size` bytes (0 to 8).
+std::uint64_t GetN(const BYTE* p, int size)
+{
+    std::uint64_t v = 0;
+    for (int i = size - 1; i >= 0; --i)
+        v = (v << 8) | p[i];
+    return v;
+}
+
+struct Entry {
+    WORD tag;
+    WORD type;
+    std::uint32_t count;
+    std::uint32_t value;
+};
+
+// The common start of both layouts: "II", 42, directory at 8, the entries, the two resolutions.
+std::array<BYTE, kTiffPixelOffset> BuildHeader(const Entry* entries, int count, int dpi)
+{
+    std::array<BYTE, kTiffPixelOffset> h{};
+    h[0] = h[1] = 'I';
+    Put16(&h[2], 42);
+    Put32(&h[4], 8);
+    Put16(&h[8], unsigned(count));
+    for (int i = 0; i < count; ++i) {
+        BYTE* e = &h[10 + 12 * i];
+        Put16(e, entries[i].tag);
+        Put16(e + 2, entries[i].type);
+        Put32(e + 4, entries[i].count);
+        Put32(e + 8, entries[i].value);
+    }
+    // The next-directory offset after the entries stays zero.
+    const std::uint32_t numerator = std::uint32_t(dpi) * 10000u;
+    Put32(&h[176], numerator);
+    Put32(&h[180], 10000);
+    Put32(&h[184], numerator);
+    Put32(&h[188], 10000);
+    return h;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Size of an open file, or -1.
+long long FileSize(std::FILE* f)
+{
+    if (std::fseek(f, 0, SEEK_END) != 0)
+        return -1;
+    const long size = std::ftell(f);
+    return size < 0 ? -1 : size;
+}
+
+bool Inside(long long size, std::uint64_t offset, std::uint64_t count)
+{
+    return offset <= std::uint64_t(size) && count <= std::uint64_t(size) - offset;
+}
+
+bool ReadAt(std::FILE* f, long long size, std::uint64_t offset, void* out, std::size_t count)
+{
+    if (!Inside(size, offset, count))
+        return false;
+    if (count == 0)
+        return true;
+    if (std::fseek(f, long(offset), SEEK_SET) != 0)
+        return false;
+    return std::fread(out, 1, count, f) == count;
+}
+
+// `count` bytes at offset, checked against the file size before anything is allocated.
+bool ReadBlock(std::FILE* f, long long size, std::uint64_t offset, std::uint64_t count, std::vector<BYTE>& out)
+{
+    if (!Inside(size, offset, count))
+        return false;
+    out.assign(std::size_t(count), 0);
+    return ReadAt(f, size, offset, out.data(), out.size());
+}
+
+int ClampToInt(std::uint64_t v) { return v > std::uint64_t(INT_MAX) ? INT_MAX : int(v); }
+
+}  // namespace
+
+int TiffTypeSize(int fieldType)
+{
+    switch (fieldType) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 2;
+    case 4: return 4;
+    case 5: return 8;
+    default: return 0;
+    }
+}
+
+std::size_t MonoTiffRowBytes(int width) { return std::size_t((width - 1) / 8 + 1); }
+
+std::array<BYTE, kTiffPixelOffset> BuildMonoTiffHeader(int width, int height, int dpi)
+{
+    const std::uint32_t w = std::uint32_t(width), hgt = std::uint32_t(height);
+    const Entry entries[] = {
+        {254, kLong, 1, 0},
+        {256, kShort, 1, w},
+        {257, kShort, 1, hgt},
+        {258, kShort, 1, 1},
+        {259, kShort, 1, 1},
+        {262, kShort, 1, 1},
+        {271, kAscii, 12, 192},
+        {273, kLong, 1, std::uint32_t(kTiffPixelOffset)},
+        {278, kLong, 1, hgt},
+        {279, kLong, 1, hgt * std::uint32_t(MonoTiffRowBytes(width))},
+        {282, kRational, 1, 176},
+        {283, kRational, 1, 184},
+        {296, kShort, 1, 2},
+    };
+    auto h = BuildHeader(entries, 13, dpi);
+    std::memcpy(&h[192], "Quarne", 6);
+    return h;
+}
+
+std::array<BYTE, kTiffPixelOffset> BuildGreyTiffHeader(int width, int height, int dpi)
+{
+    const std::uint32_t w = std::uint32_t(width), hgt = std::uint32_t(height);
+    const Entry entries[] = {
+        {256, kShort, 1, w},
+        {257, kShort, 1, hgt},
+        {258, kShort, 1, 8},
+        {259, kShort, 1, 1},
+        {262, kShort, 1, 1},
+        {273, kLong, 1, std::uint32_t(kTiffPixelOffset)},
+        {278, kLong, 1, hgt},
+        {279, kLong, 1, w * hgt},
+        {282, kRational, 1, 176},
+        {283, kRational, 1, 184},
+        {296, kShort, 1, 2},
+    };
+    return BuildHeader(entries, 11, dpi);
+}
+
+bool WriteTiffFile(const char* path, const std::array<BYTE, kTiffPixelOffset>& header, int height,
+                   std::size_t rowBytes, const std::function<void(int y, BYTE* row)>& fillRow)
+{
+    if (!path || !*path || height < 0)
+        return false;
+    // A new file beside the target, opened exclusively, renamed over the target when complete.
+    static std::atomic<unsigned> serial{0};
+    const auto ticks = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::string temp;
+    File f;
+    for (int attempt = 0; attempt < 16 && !f; ++attempt) {
+        char suffix[40];
+        std::snprintf(suffix, sizeof suffix, ".~%llx-%x", static_cast<unsigned long long>(ticks), serial++);
+        temp = std::string(path) + suffix;
+        f.reset(std::fopen(temp.c_str(), "wbx"));
+    }
+    if (!f)
+        return false;
+    bool ok = std::fwrite(header.data(), 1, header.size(), f.get()) == header.size();
+    std::vector<BYTE> row(rowBytes, 0);
+    for (int y = 0; ok && y < height; ++y) {
+        fillRow(y, row.data());
+        ok = std::fwrite(row.data(), 1, rowBytes, f.get()) == rowBytes;
+    }
+    ok = std::fflush(f.get()) == 0 && ok;
+    ok = std::fclose(f.release()) == 0 && ok;
+    if (ok && std::rename(temp.c_str(), path) == 0)
+        return true;
+    std::remove(temp.c_str());
+    return false;
+}
+
+bool WriteMonoTiffFile(const char* path, int width, int height, const BYTE* rows, std::size_t stride,
+                       int dpi)
+{
+    if (width <= 0 || height <= 0 || !rows)
+        return false;
+    const std::size_t bytes = MonoTiffRowBytes(width);
+    return WriteTiffFile(path, BuildMonoTiffHeader(width, height, dpi), height, bytes,
+                         [&](int y, BYTE* row) { std::memcpy(row, rows + std::size_t(y) * stride, bytes); });
+}
+
+bool WriteGreyTiffFile(const char* path, int width, int height, const BYTE* rows, std::size_t stride,
+                       int dpi)
+{
+    if (width <= 0 || height <= 0 || !rows)
+        return false;
+    const std::size_t bytes = std::size_t(width);
+    return WriteTiffFile(path, BuildGreyTiffHeader(width, height, dpi), height, bytes,
+                         [&](int y, BYTE* row) { std::memcpy(row, rows + std::size_t(y) * stride, bytes); });
+}
+
+bool ReadTiffHeaderFile(const char* path, WORD mark, TiffHeader& h)
+{
+    File f(path ? std::fopen(path, "rb") : nullptr);
+    if (!f)
+        return false;
+    const long long size = FileSize(f.get());
+    BYTE start[8];
+    if (size < 0 || !ReadAt(f.get(), size, 0, start, sizeof start) || Get16(start) != mark)
+        return false;
+    const std::uint32_t directory = Get32(start + 4);
+    BYTE countBytes[2];
+    if (!ReadAt(f.get(), size, directory, countBytes, 2))
+        return false;
+    const std::size_t entryCount = Get16(countBytes);
+    std::vector<BYTE> entries;
+    if (!ReadBlock(f.get(), size, std::uint64_t(directory) + 2, entryCount * 12, entries))
+        return false;
+
+    bool sawStrips = false;
+    for (std::size_t i = 0; i < entryCount; ++i) {
+        const BYTE* e = &entries[i * 12];
+        const std::uint32_t tag = Get16(e);
+        const int typeSize = TiffTypeSize(int(Get16(e + 2)));
+        const std::uint32_t count = Get32(e + 4);
+        const BYTE* field = e + 8;
+        const std::uint32_t value = Get32(field);
+        const bool fits = std::uint64_t(typeSize) * count <= 4;
+        // One value as it stands in the value field: typeSize bytes, zero-extended.
+        const std::uint32_t first = std::uint32_t(GetN(field, typeSize < 4 ? typeSize : 4));
+        switch (tag) {
+        case 256: h.m_nWidth = int(first); break;
+        case 257: h.m_nHeight = int(first); break;
+        case 258:
+            // Kept from wrapping into the accepted range: larger values count as 32767.
+            if (fits) {
+                h.m_nBitsPerSample = std::int16_t(first > 0x7FFF ? 0x7FFF : first);
+            } else {
+                std::vector<BYTE> values;
+                if (!ReadBlock(f.get(), size, value, std::uint64_t(typeSize) * count, values))
+                    return false;
+                std::uint64_t sum = 0;
+                for (std::uint32_t k = 0; k < count && sum <= 0x7FFF; ++k)
+                    sum += GetN(values.data() + std::size_t(k) * typeSize, typeSize);
+                h.m_nBitsPerSample = std::int16_t(sum > 0x7FFF ? 0x7FFF : sum);
+            }
+            break;
+        case 259: h.m_nCompression = std::int16_t(value & 0xFFFF); break;
+        case 262: h.m_nPhotometric = std::int16_t(value & 0xFFFF); break;
+        case 273:
+            sawStrips = true;
+            h.m_nStripCount = ClampToInt(count);
+            if (count > std::uint32_t(kTiffMaxStrips))
+                return false;
+            if (count == 1) {
+                h.m_nStripOffset = int(first);
+            } else if (count >= 2) {
+                std::vector<BYTE> values;
+                if (fits)
+                    values.assign(field, field + std::size_t(typeSize) * count);
+                else if (!ReadBlock(f.get(), size, value, std::uint64_t(typeSize) * count, values))
+                    return false;
+                for (std::uint32_t k = 0; k < count; ++k)
+                    h.m_StripOffsets[k] = std::uint32_t(
+                        GetN(values.data() + std::size_t(k) * typeSize, typeSize < 4 ? typeSize : 4));
+            }
+            break;
+        case 278: h.m_nRowsPerStrip = int(first); break;
+        case 282:
+        case 283: {
+            BYTE rational[8];
+            if (!ReadAt(f.get(), size, value, rational, sizeof rational))
+                return false;
+            const std::uint32_t numerator = Get32(rational), denominator = Get32(rational + 4);
+            // A zero denominator means no resolution.
+            const std::uint32_t dpi = denominator == 0 ? 0 : numerator / denominator;
+            (tag == 282 ? h.m_nXResolution : h.m_nYResolution) = dpi > std::uint32_t(INT_MAX) ? 0 : int(dpi);
+            break;
+        }
+        default: break;
+        }
+    }
+    return sawStrips && h.m_nBitsPerSample >= 0 && h.m_nBitsPerSample <= 8 && h.m_nCompression == 1 &&
+           h.m_nStripCount >= 1 && h.m_nStripCount <= kTiffMaxStrips && h.m_nWidth >= 1 &&
+           h.m_nWidth <= kTiffMaxSide && h.m_nHeight >= 1 && h.m_nHeight <= kTiffMaxSide;
+}
+
+bool ReadTiffRows(const char* path, const TiffHeader& h, std::size_t rowBytes,
+                  const std::function<void(int y, const BYTE* row)>& takeRow)
+{
+    if (h.m_nHeight <= 0 || h.m_nStripCount < 1 || h.m_nStripCount > kTiffMaxStrips)
+        return false;
+    File f(path ? std::fopen(path, "rb") : nullptr);
+    if (!f)
+        return false;
+    const long long size = FileSize(f.get());
+    if (size < 0)
+        return false;
+    const std::uint64_t height = std::uint64_t(h.m_nHeight);
+    std::vector<BYTE> row(rowBytes, 0);
+    std::uint64_t done = 0;
+    for (int strip = 0; strip < h.m_nStripCount && done < height; ++strip) {
+        std::uint64_t offset, rows;
+        if (h.m_nStripCount == 1) {
+            offset = std::uint32_t(h.m_nStripOffset);
+            rows = height;
+        } else {
+            offset = h.m_StripOffsets[std::size_t(strip)];
+            rows = std::uint32_t(h.m_nRowsPerStrip);
+            if (rows > height - done)
+                rows = height - done;
+        }
+        if (rows == 0)
+            continue;
+        if (offset > std::uint64_t(size) || rows * rowBytes > std::uint64_t(size) - offset ||
+            std::fseek(f.get(), long(offset), SEEK_SET) != 0)
+            return false;
+        for (std::uint64_t r = 0; r < rows; ++r, ++done) {
+            if (std::fread(row.data(), 1, rowBytes, f.get()) != rowBytes)
+                return false;
+            takeRow(int(done), row.data());
+        }
+    }
+    return done == height;
+}

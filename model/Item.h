@@ -1,0 +1,80 @@
+// CItem: one element of a face (text, curved text, line, rectangle, ellipse or image) with its
+// characters and picture.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "model/Char.h"
+#include "model/ImageBlock.h"
+#include "model/OwnedList.h"
+#include "model/RuntimeClass.h"
+#include "platform/win.h"
+
+// m_nKind
+inline constexpr int kItemText = 1;
+inline constexpr int kItemCurvedText = 2;
+inline constexpr int kItemLine = 3;
+inline constexpr int kItemRectangle = 4;
+inline constexpr int kItemEllipse = 5;
+inline constexpr int kItemImage = 6;
+
+class CItem : public CObject {
+public:
+    CItem();
+    ~CItem() override;
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+    void Serialize(CArchive& ar) override;
+
+    // Replaces the image block by a zero-filled one of bytes bytes at m_pImageBits and sets
+    // m_nImageBytes; returns null and leaves no image when bytes is 0 or less or no memory is there.
+    BYTE* AllocImage(int bytes);
+    // No image block, m_pImageBits null, m_nImageBytes 0.
+    void FreeImage();
+
+    COLORREF m_crWarning = RGB(200, 0, 0);  // on-screen characters below the minimum size
+    OwnedList<CChar> m_chars;               // reading order; text starts with the start marker
+    BOOL m_bDirty = 0;                      // text changed since the last layout
+    int m_nKind = 0;                        // kItemText ... kItemImage; the creator's to set
+    RECT m_rect;                            // bounds, 0.01 mm; a line's end points
+    int m_nLayout = 1;                      // 1 boxed, 0 free (only from files)
+    BOOL m_bFill = 0;                       // shapes filled; text drawn reversed
+    int m_nPenStyle = 1;                    // 1 solid, 2 dash, 3 dash-dot
+    int m_nCornerStyle = 1;                 // 1 mitred joins and flat ends, else round
+    int m_nMode = 0;                        // shapes: reversed when not 0; text: 0, 1 RTL, 2 ligature
+    double m_dThickness = 0.5;              // mm
+    double m_dDash = 1.0;                   // mm, pen styles 2 and 3; neither stored nor copied
+    double m_dGap = 0.5;                    // mm
+    double m_dDot = 0.2;                    // mm
+    double m_dStartAngle = 45.0;            // degrees
+    double m_dEndAngle = 45.0;              // degrees; equal angles: the whole ellipse
+    int m_nArcDir = 1;                      // curved text 1 outside, 2 inside; see the drawing
+    double m_dRadiusX = 0.0;                // mm, rectangle corners
+    double m_dRadiusY = 0.0;
+    int m_nImageWidth = 0;                  // pixels
+    int m_nImageHeight = 0;
+    BOOL m_bFixAspect = 0;                  // resizing keeps the aspect ratio
+    int m_nImageBytes = 0;                  // size of the image block
+    ImageBlock m_hImage;                    // the image bytes, rows top to bottom
+    BYTE* m_pImageBits = nullptr;           // m_hImage's bytes
+    BOOL m_bGreyImage = 0;                  // 1: B, G, R, unused per pixel; 0: 1 bit per pixel
+    BOOL m_bAutoSize = 0;                   // text size follows the box
+    std::unique_ptr<CItem> m_pDragOrigin;   // copy taken at mouse-down
+    BOOL m_bSelected = 0;
+    CChar* m_pCaret = nullptr;              // character before the insertion point, or null
+    CChar* m_pAnchor = nullptr;             // where a mouse text selection started
+};
+
+// Bytes of one image row: the width rounded up to 16 pixels / 8 for 1-bit images, 4 × width for
+// grey ones.
+inline std::int64_t ImageRowBytes(std::int64_t width, bool grey)
+{
+    return grey ? width * 4 : (width + 15) / 16 * 2;
+}
+
+// dst is a freshly made item. Copies everything but the warning colour, the dirty flag, the dash
+// lengths (set to their starting values), the drag origin and the selection anchor; gives dst its
+// own image block and characters, and the copy of src's caret character as its caret.
+void CopyItem(const CItem& src, CItem& dst);

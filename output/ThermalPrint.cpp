@@ -1,0 +1,395 @@
+#include "output/ThermalPrint.h"
+
+#include <QCoreApplication>
+
+#include <cstring>
+
+#include "app/Settings.h"
+#include "output/JobRaster.h"
+#include "platform/providers.h"
+#include "platform/sink.h"
+
+namespace {
+
+DWORD MachineAddress()
+{
+    return DWORD(NetworkSettings.IP1) << 24 | DWORD(NetworkSettings.IP2) << 16 | DWORD(NetworkSettings.IP3) << 8 |
+           DWORD(NetworkSettings.IP4);
+}
+
+}  // namespace
+
+CThermalPrint::CThermalPrint()
+    : m_strPrinterNotFound(QCoreApplication::translate("CThermalPrint", "Printer not found.")),
+      m_strWrongMediaAdapter(QCoreApplication::translate("CThermalPrint", "Wrong Media-adapter.")),
+      m_strMediaNotPresent(QCoreApplication::translate("CThermalPrint", "Media not present."))
+{
+}
+
+CThermalPrint::~CThermalPrint() = default;
+
+// --- the link ---------------------------------------------------------------------------------
+
+BOOL CThermalPrint::OpenUsb()
+{
+    return _QX_Open(0, 0, &m_hLink) == 0;
+}
+
+BOOL CThermalPrint::OpenLink(BOOL* usb)
+{
+    if (usb)
+        *usb = FALSE;
+    if (OpenUsb()) {
+        if (usb)
+            *usb = TRUE;
+        return TRUE;
+    }
+    return _QX_Open(MachineAddress(), NetworkSettings.PortNo, &m_hLink) == 0;
+}
+
+// The library keeps one link and closes it whatever handle it is given; a closed link is
+// forgotten here so that closing it twice cannot end a link that another object opened since.
+void CThermalPrint::CloseLink()
+{
+    if (m_hLink) {
+        _QX_Close(m_hLink);
+        m_hLink = nullptr;
+    }
+}
+
+BOOL CThermalPrint::Connect(BOOL openFlag)
+{
+    if (openFlag)
+        _QX_SetOption(QX_OPTION_OPEN_FLAG, 1);
+    if (OpenLink())
+        return TRUE;
+    AfxMessageBox(m_strPrinterNotFound, MB_OK);
+    return FALSE;
+}
+
+void CThermalPrint::Disconnect()
+{
+    CloseLink();
+}
+
+BOOL CThermalPrint::CheckConnection()
+{
+    if (!OpenLink()) {
+        AfxMessageBox(m_strPrinterNotFound, MB_OK);
+        return FALSE;
+    }
+    CloseLink();
+    return TRUE;
+}
+
+BOOL CThermalPrint::Send(const BYTE* frame, DWORD length)
+{
+    return m_hLink && _QX_Send(m_hLink, frame, length) == 0;
+}
+
+BOOL CThermalPrint::Receive(BYTE* buffer, DWORD expected)
+{
+    WORD code = 0;
+    DWORD length = 0;
+    return m_hLink && _QX_Receive(m_hLink, buffer, expected, kReplyTimeoutMs, &code, &length) == 0;
+}
+
+BOOL CThermalPrint::SendCommand(const BYTE* header)
+{
+    if (Send(header, kFrameHeaderBytes))
+        return TRUE;
+    CloseLink();
+    return FALSE;
+}
+
+BOOL CThermalPrint::Query(MachineCommand command, BYTE* reply, DWORD length)
+{
+    if (!SendCommand(CommandHeader(command)))
+        return FALSE;
+    if (Receive(reply, length))
+        return TRUE;
+    CloseLink();
+    return FALSE;
+}
+
+BOOL CThermalPrint::SendSetting(MachineCommand command, const BYTE* payload, DWORD length)
+{
+    std::vector<BYTE> frame = BuildFrame(command, payload, length);
+    return Send(frame.data(), DWORD(frame.size()));
+}
+
+BOOL CThermalPrint::WriteSettingOverUsb(MachineCommand command, const BYTE* payload, DWORD length)
+{
+    if (!OpenUsb()) {
+        AfxMessageBox(m_strPrinterNotFound, MB_OK);
+        return FALSE;
+    }
+    BOOL written = SendSetting(command, payload, length);
+    CloseLink();
+    return written;
+}
+
+// --- version and status -----------------------------------------------------------------------
+
+BOOL CThermalPrint::GetVersion()
+{
+    BYTE reply[36] = {};
+    if (!Query(MachineCommand::GetVersion, reply, sizeof reply))
+        return FALSE;
+    m_wVersion = ParseVersionReply(reply);
+    return TRUE;
+}
+
+BOOL CThermalPrint::GetStatus()
+{
+    if (!GetVersion())
+        return FALSE;
+    m_wStatus = 0xFFFF;
+    BYTE reply[10] = {};
+    const DWORD length = StatusReplyLength(m_wVersion);
+    if (!Query(MachineCommand::GetStatus, reply, length))
+        return FALSE;
+    StatusReply status = ParseStatusReply(reply, length);
+    m_wStatus = status.status;
+    m_wAdapter = status.adapter;
+    m_wFlags = status.flags;
+    m_dStatusValue = status.value;
+    m_wStatusExtra = status.extra;
+    return TRUE;
+}
+
+BOOL CThermalPrint::WaitForFlag(WORD mask)
+{
+    Sleep(5000);
+    for (int read = 1;; ++read) {
+        if (!GetStatus())
+            return FALSE;
+        if (m_wStatus == STATUS_EMERGENCY_STOP) {
+            AfxMessageBox(QStringLiteral("Emergency Stop."), MB_OK);
+            CloseLink();
+            return FALSE;
+        }
+        if (m_wFlags & mask)
+            return TRUE;
+        if (read == 10) {
+            AfxMessageBox(QStringLiteral("Time out."), MB_OK);
+            CloseLink();
+            return FALSE;
+        }
+        Sleep(1000);
+    }
+}
+
+// --- counter, head resistance, network, reset --------------------------------------------------
+
+WORD CThermalPrint::GetCounter()
+{
+    if (!OpenUsb())
+        return 0;
+    BYTE reply[4] = {};
+    if (!Query(MachineCommand::GetCounter, reply, sizeof reply))
+        return 0;
+    CloseLink();
+    return GetBe16(reply + 2);
+}
+
+BOOL CThermalPrint::AdvanceCounter()
+{
+    BYTE reply[4] = {};
+    if (!SendCommand(CommandHeader(MachineCommand::GetCounter)))
+        return FALSE;
+    if (!Receive(reply, sizeof reply)) {
+        Sleep(500);
+        if (!SendCommand(CommandHeader(MachineCommand::GetCounter)))
+            return FALSE;
+        if (!Receive(reply, sizeof reply))
+            return TRUE;
+    }
+    std::array<BYTE, 4> payload = CounterPayload(NextCounter(GetBe16(reply + 2)));
+    if (!SendSetting(MachineCommand::SetCounter, payload.data(), DWORD(payload.size()))) {
+        CloseLink();
+        return FALSE;
+    }
+    Sleep(1000);
+    return TRUE;
+}
+
+WORD CThermalPrint::GetHeadResistance()
+{
+    if (!OpenUsb()) {
+        AfxMessageBox(m_strPrinterNotFound, MB_OK);
+        return 0;
+    }
+    if (!SendCommand(CommandHeader(MachineCommand::MeasureHeadResistance)))
+        return 0;
+    for (int read = 1;; ++read) {
+        Sleep(1000);
+        if (!GetStatus())
+            return 0;
+        if (m_wStatus == STATUS_READY)
+            break;
+        if (read == 5) {
+            CloseLink();
+            return 0;
+        }
+    }
+    BYTE reply[12] = {};
+    if (!Query(MachineCommand::GetHeadResistance, reply, sizeof reply))
+        return 0;
+    CloseLink();
+    return GetBe16(reply + 4);
+}
+
+BOOL CThermalPrint::SetHeadResistance(WORD value)
+{
+    if (!OpenUsb()) {
+        AfxMessageBox(m_strPrinterNotFound, MB_OK);
+        return FALSE;
+    }
+    std::array<BYTE, 12> payload = HeadResistancePayload(value);
+    BOOL written = SendSetting(MachineCommand::SetHeadResistance, payload.data(), DWORD(payload.size())) &&
+                   Send(CommandHeader(MachineCommand::SaveSettings), kFrameHeaderBytes);
+    CloseLink();
+    return written;
+}
+
+BOOL CThermalPrint::GetNetworkSetting(NetworkSetting* record)
+{
+    if (!OpenUsb()) {
+        AfxMessageBox(m_strPrinterNotFound, MB_OK);
+        return FALSE;
+    }
+    BYTE addresses[16] = {};
+    BYTE port[4] = {};
+    if (!Query(MachineCommand::GetNetworkAddress, addresses, sizeof addresses) ||
+        !Query(MachineCommand::GetNetworkPort, port, sizeof port))
+        return FALSE;
+    std::memcpy(record->address, addresses + 4, 4);
+    std::memcpy(record->mask, addresses + 8, 4);
+    std::memcpy(record->gateway, addresses + 12, 4);
+    record->port = GetBe16(port + 2);
+    CloseLink();
+    return TRUE;
+}
+
+BOOL CThermalPrint::SetNetworkAddress(const NetworkSetting* record)
+{
+    std::array<BYTE, 16> payload = AddressPayload(record->address, record->mask, record->gateway);
+    return WriteSettingOverUsb(MachineCommand::SetNetworkAddress, payload.data(), DWORD(payload.size()));
+}
+
+BOOL CThermalPrint::SetNetworkPort(const NetworkSetting* record)
+{
+    std::array<BYTE, 4> payload = PortPayload(record->port);
+    return WriteSettingOverUsb(MachineCommand::SetNetworkPort, payload.data(), DWORD(payload.size()));
+}
+
+BOOL CThermalPrint::SetNetworkSetting(const NetworkSetting* record)
+{
+    return SetNetworkAddress(record) && SetNetworkPort(record);
+}
+
+void CThermalPrint::SendResetCommand()
+{
+    if (!OpenUsb())
+        return;
+    SendCommand(CommandHeader(MachineCommand::Reset));
+    CloseLink();
+}
+
+// --- parameter blocks --------------------------------------------------------------------------
+
+BOOL CThermalPrint::ReadParameterBlock(MachineCommand command, DWORD length, void (*unpack)(const BYTE*, WORD*),
+                                       WORD* words)
+{
+    // A failed receive leaves the link for the caller to close.
+    static_assert(kParameterBlock1Bytes >= kParameterBlock2Bytes && kParameterBlock1Bytes >= kParameterBlock3Bytes);
+    BYTE reply[kParameterBlock1Bytes];
+    if (!SendCommand(CommandHeader(command)) || !Receive(reply, length))
+        return FALSE;
+    unpack(reply, words);
+    return TRUE;
+}
+
+BOOL CThermalPrint::GetParameterBlock1(WORD* words)
+{
+    return ReadParameterBlock(MachineCommand::GetParamBlock1, kParameterBlock1Bytes, UnpackParameterBlock1, words);
+}
+
+BOOL CThermalPrint::GetParameterBlock2(WORD* words)
+{
+    return ReadParameterBlock(MachineCommand::GetParamTable2, kParameterBlock2Bytes, UnpackParameterBlock2, words);
+}
+
+BOOL CThermalPrint::GetParameterBlock3(WORD* words)
+{
+    return ReadParameterBlock(MachineCommand::GetParamTable3, kParameterBlock3Bytes, UnpackParameterBlock3, words);
+}
+
+BOOL CThermalPrint::SetParameterBlock1(const WORD* words)
+{
+    auto block = PackParameterBlock1(words);
+    return SendSetting(MachineCommand::SetParamBlock1, block.data(), DWORD(block.size()));
+}
+
+BOOL CThermalPrint::SetParameterBlock2(const WORD* words)
+{
+    auto block = PackParameterBlock2(words);
+    return SendSetting(MachineCommand::SetParamTable2, block.data(), DWORD(block.size()));
+}
+
+BOOL CThermalPrint::SetParameterBlock3(const WORD* words)
+{
+    auto block = PackParameterBlock3(words);
+    return SendSetting(MachineCommand::SetParamTable3, block.data(), DWORD(block.size()));
+}
+
+BOOL CThermalPrint::SaveParameters()
+{
+    return SendCommand(CommandHeader(MachineCommand::SaveSettings));
+}
+
+// --- media and status text ---------------------------------------------------------------------
+
+BOOL CThermalPrint::CheckMediaAdapter()
+{
+    switch (CheckMedia(m_strModel, m_bLabel, m_wAdapter, m_wFlags)) {
+    case MediaCheck::WrongAdapter: AfxMessageBox(m_strWrongMediaAdapter, MB_OK); return FALSE;
+    case MediaCheck::NoMedia: AfxMessageBox(m_strMediaNotPresent, MB_OK); return FALSE;
+    case MediaCheck::Ok: break;
+    }
+    return TRUE;
+}
+
+QString CThermalPrint::GetStatusText()
+{
+    return StatusWordText(m_wStatus);
+}
+
+// --- the raster --------------------------------------------------------------------------------
+
+BOOL CThermalPrint::ReadTiffGeometry()
+{
+    JobGeometry geometry;
+    if (!ReadJobGeometry(m_strJobPath, &geometry))
+        return FALSE;
+    m_nImageWidth = geometry.width;
+    m_nImageHeight = geometry.height;
+    m_nStripOffset = geometry.stripOffset;
+    return TRUE;
+}
+
+BOOL CThermalPrint::ReadRasterRows(BYTE* destination)
+{
+    return ReadJobRows(m_strJobPath, {m_nImageWidth, m_nImageHeight, m_nStripOffset}, destination);
+}
+
+BOOL CThermalPrint::SendImageData()
+{
+    if (!ReadTiffGeometry())
+        return FALSE;
+    std::vector<BYTE> frame = AllocateRasterFrame(m_nImageHeight);
+    if (frame.empty() || !ReadRasterRows(frame.data() + kFrameHeaderBytes))
+        return FALSE;
+    return Send(frame.data(), DWORD(frame.size()));
+}

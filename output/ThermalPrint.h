@@ -1,0 +1,103 @@
+// Every exchange of the program with the thermal stamp machine, through Heatlink. One object per
+// operation, made on the stack; it never closes the link in its destructor.
+#pragma once
+
+#include <QString>
+
+#include "link/Heatlink.h"
+#include "output/MachineCommands.h"
+#include "platform/win.h"
+
+// The machine's network settings as the network dialog holds them.
+struct NetworkSetting {
+    BYTE address[4] = {};  // first octet first
+    BYTE mask[4] = {};
+    BYTE gateway[4] = {};
+    WORD port = 0;  // host order
+};
+
+class CThermalPrint {
+public:
+    CThermalPrint();
+    virtual ~CThermalPrint();
+    CThermalPrint(const CThermalPrint&) = delete;
+    CThermalPrint& operator=(const CThermalPrint&) = delete;
+
+    // The link. Connect leaves it open for the caller, who ends it with Disconnect; openFlag puts
+    // flag byte 1 into the open frame.
+    BOOL Connect(BOOL openFlag);
+    void Disconnect();
+    BOOL CheckConnection();
+
+    // Over an open link; a failed send closes it.
+    BOOL SendCommand(const BYTE* header);
+    BOOL GetVersion();
+    BOOL GetStatus();
+    BOOL WaitForFlag(WORD mask);
+
+    // Over a USB link of their own.
+    WORD GetCounter();
+    WORD GetHeadResistance();
+    BOOL SetHeadResistance(WORD value);
+    BOOL GetNetworkSetting(NetworkSetting* record);
+    BOOL SetNetworkAddress(const NetworkSetting* record);
+    BOOL SetNetworkPort(const NetworkSetting* record);
+    BOOL SetNetworkSetting(const NetworkSetting* record);
+    void SendResetCommand();
+
+    // Parameter blocks over an open link: 31, 30 and 30 words.
+    BOOL GetParameterBlock1(WORD* words);
+    BOOL GetParameterBlock2(WORD* words);
+    BOOL GetParameterBlock3(WORD* words);
+    BOOL SetParameterBlock1(const WORD* words);
+    BOOL SetParameterBlock2(const WORD* words);
+    BOOL SetParameterBlock3(const WORD* words);
+    BOOL SaveParameters();
+
+    // From the last status read.
+    BOOL CheckMediaAdapter();
+    QString GetStatusText();
+
+    // The job file m_strJobPath and its raster.
+    BOOL ReadTiffGeometry();
+    BOOL ReadRasterRows(BYTE* destination);
+    BOOL SendImageData();
+
+    // For the print job: opens USB, else TCP with the settings' address and port, and tells which
+    // one opened; FALSE (no message) when neither did.
+    BOOL OpenLink(BOOL* usb = nullptr);
+    // Reads the print counter over the open link and writes it back plus one (0xFFFF becomes 0).
+    // FALSE, with the link closed, when a send fails or the write is not acknowledged; a counter
+    // that cannot be read twice is left as it is (TRUE).
+    BOOL AdvanceCounter();
+
+    int m_nImageHeight = 0;
+    int m_nImageWidth = 0;
+    int m_nStripOffset = 0;
+    QString m_strModel;
+    QString m_strJobPath;
+    int m_bLabel = 0;
+    WORD m_wVersion = 0;
+    PrinterLink* m_hLink = nullptr;
+    WORD m_wStatus = 0;
+    WORD m_wAdapter = 0;
+    WORD m_wFlags = 0;
+    double m_dStatusValue = 0.0;
+    WORD m_wStatusExtra = 0;
+    QString m_strPrinterNotFound;
+    QString m_strWrongMediaAdapter;
+    QString m_strMediaNotPresent;
+
+private:
+    BOOL OpenUsb();
+    void CloseLink();
+    BOOL Send(const BYTE* frame, DWORD length);
+    BOOL Receive(BYTE* buffer, DWORD expected);
+    // Sends a command and receives its reply; either failure closes the link.
+    BOOL Query(MachineCommand command, BYTE* reply, DWORD length);
+    // Sends a written setting over the open link; FALSE unless acknowledged with status 0.
+    BOOL SendSetting(MachineCommand command, const BYTE* payload, DWORD length);
+    // Opens USB for one write of a setting and closes it again.
+    BOOL WriteSettingOverUsb(MachineCommand command, const BYTE* payload, DWORD length);
+    BOOL ReadParameterBlock(MachineCommand command, DWORD length, void (*unpack)(const BYTE*, WORD*), WORD* words);
+};
