@@ -70,6 +70,8 @@ QFont FontFor(const QString& family, bool bold, bool italic, int pixelSize)
     f.setWeight(bold ? QFont::Bold : QFont::Normal);
     f.setItalic(italic);
     f.setKerning(false);
+    // Width comes from the layer's own horizontal scale, never from a condensed face.
+    f.setStretch(QFont::Unstretched);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setPixelSize(pixelSize);
     return f;
