@@ -3,6 +3,26 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gdi/DC.h"
+#include "platform/gdi/GdiTypes.h"
+
+CBitmap::CBitmap()
+    : CGdiObject(OBJ_BITMAP)
+{
+}
+
+CBitmap::~CBitmap()
+{
+    if (m_selectedIn)
+        m_selectedIn->BitmapDestroyed(this);
+}
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
+{
+    int bpp = dc ? dc->CompatibleBitsPixel() : 32;
+    return CreateBitmap(width, height, 1, UINT(bpp), nullptr);
+}
+
 int CBitmap::StrideFor(int width, int bitsPerPixel)
 {
     if (bitsPerPixel == 1)
@@ -12,8 +32,8 @@ int CBitmap::StrideFor(int width, int bitsPerPixel)
 
 BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits)
 {
-    if (planes != 1 || (bitsPerPixel != 1 && bitsPerPixel != 32) || width <= 0 || height <= 0 ||
-        width > kMaxSide || height > kMaxSide)
+    if (planes != 1 || (bitsPerPixel != 1 && bitsPerPixel != 32) || width <= 0 || height <= 0
+        || width > kMaxSide || height > kMaxSide)
         return FALSE;
     m_width = width;
     m_height = height;
@@ -34,6 +54,8 @@ BOOL CBitmap::CreateBitmapIndirect(const BITMAP* bm)
 
 BOOL CBitmap::DeleteObject()
 {
+    if (m_selectedIn)
+        return FALSE;
     bool had = !IsNull();
     m_width = m_height = m_bpp = m_stride = 0;
     m_bits.clear();
@@ -45,7 +67,7 @@ int CBitmap::GetBitmap(BITMAP* bm) const
 {
     if (!bm || IsNull())
         return 0;
-    *bm = BITMAP{};
+    *bm = BITMAP {};
     bm->bmWidth = m_width;
     bm->bmHeight = m_height;
     bm->bmWidthBytes = m_stride;

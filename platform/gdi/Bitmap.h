@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/gdi/GdiObject.h"
 #include "platform/win.h"
 
 struct BITMAP {
@@ -19,17 +20,20 @@ struct BITMAP {
     void* bmBits = nullptr;
 };
 
-class CBitmap {
+class CBitmap : public CGdiObject {
 public:
-    CBitmap() = default;
-    CBitmap(const CBitmap&) = delete;
-    CBitmap& operator=(const CBitmap&) = delete;
+    CBitmap();
+    ~CBitmap() override;
 
     // bitsPerPixel 1 or 32, one plane; bits (may be null: all zero) are rows of the stride of
     // that depth. Sizes of 0 or less, or above 30000, fail.
     BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
     BOOL CreateBitmapIndirect(const BITMAP* bm);
-    BOOL DeleteObject();
+    // A bitmap of the depth the context draws in: 1 bit for a memory context holding a
+    // monochrome bitmap, 32 bits for the display, a page or a memory context holding a 32-bit one.
+    BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+    // Fails (FALSE, nothing freed) while the bitmap is selected into a context.
+    BOOL DeleteObject() override;
 
     int GetBitmap(BITMAP* bm) const;
     // Copies at most count bytes of the bits out or in; returns the bytes copied.
@@ -50,7 +54,12 @@ public:
     static int StrideFor(int width, int bitsPerPixel);
     static constexpr int kMaxSide = 30000;
 
+    // The memory context the bitmap is selected into, if any.
+    CDC* SelectedInto() const { return m_selectedIn; }
+
 private:
+    friend class CDC;
+    CDC* m_selectedIn = nullptr;
     int m_width = 0;
     int m_height = 0;
     int m_bpp = 0;

@@ -1,0 +1,400 @@
+// BitBlt, StretchBlt and PatBlt of CDC.
+//
+// Colour conversions: a monochrome source on a colour target gives the target's text colour for 0
+// bits and its background colour for 1 bits; a colour source on a monochrome target gives 1 for
+// pixels equal to the source context's background colour and 0 for all others. In the HALFTONE
+// stretch mode colours are area-averaged, and a monochrome target gets them through an ordered
+// 4 x 4 dither. Target pixels whose source lies outside the source bitmap are left alone.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "platform/gdi/DC.h"
+#include "platform/gdi/Raster.h"
+
+namespace {
+
+std::uint32_t Rop3(unsigned table, std::uint32_t P, std::uint32_t S, std::uint32_t D)
+{
+    switch (table) {
+    case 0xCC: return S;
+    case 0x88: return S & D;
+    case 0x66: return S ^ D;
+    case 0xBB: return ~S | D;
+    case 0xEE: return S | D;
+    case 0x33: return ~S;
+    case 0x44: return S & ~D;
+    case 0xF0: return P;
+    case 0x5A: return P ^ D;
+    case 0x55: return ~D;
+    case 0x00: return 0;
+    case 0xFF: return ~0u;
+    default: break;
+    }
+    // Bit i of the table is the result for pattern (i & 4), source (i & 2), destination (i & 1).
+    std::uint32_t r = 0;
+    for (unsigned i = 0; i < 8; ++i) {
+        if (!(table & (1u << i)))
+            continue;
+        r |= ((i & 4) ? P : ~P) & ((i & 2) ? S : ~S) & ((i & 1) ? D : ~D);
+    }
+    return r;
+}
+
+bool UsesSource(unsigned t)
+{
+    return ((t >> 2) ^ t) & 0x33;
+}
+bool UsesPattern(unsigned t)
+{
+    return ((t >> 4) ^ t) & 0x0F;
+}
+
+// The ordered-dither thresholds of a 4 x 4 Bayer matrix, on 0 .. 255.
+int DitherThreshold(int x, int y)
+{
+    static const int m[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    return m[y & 3][x & 3] * 16 + 8;
+}
+
+std::uint32_t PixelOf(const CBitmap& b, int x, int y)
+{
+    const BYTE* row = b.Row(y);
+    if (b.BitsPixel() == 32)
+        return (std::uint32_t(row[x * 4 + 2]) << 16) | (std::uint32_t(row[x * 4 + 1]) << 8) | row[x * 4];
+    return (row[x >> 3] & (0x80 >> (x & 7))) ? 1u : 0u;
+}
+
+// One row of source pixels read bit-aligned to the destination: out bit k is the source pixel
+// sx + k - (dx & 7), for the bytes of destination pixels [dx, dx + n).
+void AlignedBits(const CBitmap& src, int y, int sx, int dx, int n, std::vector<BYTE>& out)
+{
+    int firstByte = dx >> 3, lastByte = (dx + n - 1) >> 3;
+    out.assign(size_t(lastByte - firstByte + 1), 0);
+    const BYTE* row = src.Row(y);
+    int stride = src.Stride();
+    int shift = sx - dx;  // source pixel = destination pixel + shift
+    for (int b = firstByte; b <= lastByte; ++b) {
+        int p = b * 8 + shift;  // source pixel of the byte's first bit
+        int byte = p >> 3, off = p & 7;
+        if (p < 0) {
+            byte = (p - 7) / 8;
+            off = p - byte * 8;
+        }
+        unsigned hi = (byte >= 0 && byte < stride) ? row[byte] : 0;
+        unsigned lo = (byte + 1 >= 0 && byte + 1 < stride) ? row[byte + 1] : 0;
+        out[size_t(b - firstByte)] = BYTE(((hi << 8 | lo) << off) >> 8);
+    }
+}
+
+// Sums one source row across each target column's source columns, weighted by their shares.
+template <class RgbOf>
+void SumRow(const CBitmap& src, int sy, RgbOf&& rgbOf, const std::vector<int>& first,
+    const std::vector<int>& column, const std::vector<double>& share, std::vector<double>& r,
+    std::vector<double>& g, std::vector<double>& b)
+{
+    const BYTE* row = src.Row(sy);
+    bool colour = src.BitsPixel() == 32;
+    for (size_t i = 0; i + 1 < first.size(); ++i) {
+        double sr = 0, sg = 0, sb = 0;
+        for (int k = first[i]; k < first[i + 1]; ++k) {
+            int sx = column[size_t(k)];
+            double w = share[size_t(k)];
+            if (colour) {
+                const BYTE* p = row + sx * 4;
+                sr += w * p[2];
+                sg += w * p[1];
+                sb += w * p[0];
+            } else {
+                std::uint32_t c = rgbOf((row[sx >> 3] & (0x80 >> (sx & 7))) ? 1u : 0u);
+                sr += w * ((c >> 16) & 0xFF);
+                sg += w * ((c >> 8) & 0xFF);
+                sb += w * (c & 0xFF);
+            }
+        }
+        r[i] = sr;
+        g[i] = sg;
+        b[i] = sb;
+    }
+}
+
+}  // namespace
+
+BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
+{
+    if (width < 0 || height < 0)
+        return FALSE;
+    RecordBlit("PatBlt", {POINT {x, y}, POINT {width, height}}, nullptr, {}, rop);
+    return Blit(x, y, width, height, nullptr, 0, 0, 0, 0, rop);
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop)
+{
+    if (width < 0 || height < 0)
+        return FALSE;
+    RecordBlit("BitBlt", {POINT {x, y}, POINT {width, height}}, source, {POINT {xSrc, ySrc}}, rop);
+    return Blit(x, y, width, height, source, xSrc, ySrc, width, height, rop);
+}
+
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, int srcWidth,
+    int srcHeight, DWORD rop)
+{
+    if (width < 0 || height < 0 || srcWidth < 0 || srcHeight < 0)
+        return FALSE;
+    RecordBlit("StretchBlt", {POINT {x, y}, POINT {width, height}}, source,
+        {POINT {xSrc, ySrc}, POINT {srcWidth, srcHeight}}, rop);
+    return Blit(x, y, width, height, source, xSrc, ySrc, srcWidth, srcHeight, rop);
+}
+
+BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, int srcWidth,
+    int srcHeight, DWORD rop)
+{
+    unsigned table = (rop >> 16) & 0xFF;
+    bool useSource = UsesSource(table);
+    if (m_kind == Kind::None || (useSource && (!source || source->m_kind == Kind::None)))
+        return FALSE;
+    CBitmap* dst = Target();
+    if (!dst)
+        return TRUE;
+    CBitmap* src = useSource ? source->Target() : nullptr;
+    if (useSource && !src)
+        return TRUE;
+
+    RECT d = ToDeviceRect(x, y, x + width, y + height);
+    int dw = d.right - d.left, dh = d.bottom - d.top;
+    if (dw <= 0 || dh <= 0)
+        return TRUE;
+    RECT s {};
+    int sw = 0, sh = 0;
+    if (useSource) {
+        s = source->ToDeviceRect(xSrc, ySrc, xSrc + srcWidth, ySrc + srcHeight);
+        sw = s.right - s.left;
+        sh = s.bottom - s.top;
+        if (sw <= 0 || sh <= 0)
+            return TRUE;
+    }
+    // A source that is also the target is read from a copy.
+    CBitmap copy;
+    if (src == dst) {
+        copy.CreateBitmap(src->Width(), src->Height(), 1, UINT(src->BitsPixel()), src->Bits());
+        src = &copy;
+    }
+
+    gdi::Raster raster(dst, Clip());
+    int dbpp = raster.BitsPixel();
+    std::uint32_t mask = dbpp == 32 ? 0x00FFFFFFu : 1u;
+    std::unique_ptr<gdi::PatternTile> tile;
+    gdi::Paint pat {};
+    if (UsesPattern(table)) {
+        if (m_brushValue.brush.lbStyle == BS_NULL)
+            return TRUE;
+        pat = BrushPaint(dbpp, tile);
+    }
+    auto patternAt = [&](int px, int py) { return pat.pattern ? pat.pattern->At(px, py) : pat.value; };
+
+    int sbpp = src ? src->BitsPixel() : dbpp;
+    bool identity = !src || (sw == dw && sh == dh);
+    bool halftone = m_stretchMode == HALFTONE && src && !(identity && sbpp == dbpp);
+    std::uint32_t srcBk32 = source ? gdi::DeviceValue(source->m_bkColor, 32) : 0;
+    COLORREF textC = m_textColor, bkC = m_bkColor;
+    std::uint32_t text32 = gdi::DeviceValue(textC, 32), bk32 = gdi::DeviceValue(bkC, 32);
+
+    // Converts a source value to the target's depth (outside the halftone mode).
+    auto convert = [&](std::uint32_t v) -> std::uint32_t {
+        if (sbpp == dbpp)
+            return v;
+        if (sbpp == 1)
+            return v ? bk32 : text32;
+        return v == srcBk32 ? 1u : 0u;
+    };
+    auto rgbOf = [&](std::uint32_t v) -> std::uint32_t {
+        if (sbpp == 32)
+            return v;
+        if (dbpp == 1)
+            return v ? 0xFFFFFFu : 0u;
+        return v ? bk32 : text32;
+    };
+
+    // Fast path: monochrome to monochrome at the same size, whole bytes at a time.
+    if (identity && src && sbpp == 1 && dbpp == 1 && !UsesPattern(table)) {
+        std::vector<BYTE> bits;
+        for (int j = 0; j < dh; ++j) {
+            int sy = s.top + j, dy = d.top + j;
+            if (sy < 0 || sy >= src->Height())
+                continue;
+            int dxMin = std::max<int>(d.left, d.left + (0 - s.left));
+            int dxMax = std::min<int>(d.right, d.left + (src->Width() - s.left));
+            raster.ForVisible(dy, dxMin, dxMax, [&](int a, int b) {
+                AlignedBits(*src, sy, s.left + (a - d.left), a, b - a, bits);
+                BYTE* row = raster.Row(dy);
+                int b0 = a >> 3, b1 = (b - 1) >> 3;
+                for (int k = b0; k <= b1; ++k) {
+                    BYTE m = 0xFF;
+                    if (k == b0)
+                        m &= BYTE(0xFF >> (a & 7));
+                    if (k == b1)
+                        m &= BYTE(0xFF << (7 - ((b - 1) & 7)));
+                    BYTE dv = row[k];
+                    BYTE v = BYTE(Rop3(table, 0, bits[size_t(k - b0)], dv));
+                    row[k] = BYTE((dv & ~m) | (v & m));
+                }
+            });
+        }
+        return TRUE;
+    }
+
+    // Same-size colour to colour: straight rows.
+    if (identity && src && sbpp == 32 && dbpp == 32) {
+        for (int j = 0; j < dh; ++j) {
+            int sy = s.top + j, dy = d.top + j;
+            if (sy < 0 || sy >= src->Height())
+                continue;
+            int dxMin = std::max<int>(d.left, d.left - s.left);
+            int dxMax = std::min<int>(d.right, d.left + (src->Width() - s.left));
+            const auto* srow = reinterpret_cast<const std::uint32_t*>(src->Row(sy));
+            raster.ForVisible(dy, dxMin, dxMax, [&](int a, int b) {
+                auto* drow = reinterpret_cast<std::uint32_t*>(raster.Row(dy));
+                const std::uint32_t* sp = srow + (s.left + (a - d.left));
+                if (table == 0xCC && !UsesPattern(table)) {
+                    for (int xx = a; xx < b; ++xx)
+                        drow[xx] = sp[xx - a] & 0x00FFFFFFu;
+                    return;
+                }
+                for (int xx = a; xx < b; ++xx)
+                    drow[xx] = Rop3(table, patternAt(xx, dy), sp[xx - a] & 0x00FFFFFFu, drow[xx]) & mask;
+            });
+        }
+        return TRUE;
+    }
+
+    // Source columns of each target column: [colFirst, colEnd) in source device pixels, and for
+    // the halftone mode the share of each source column in the target column.
+    std::vector<int> colFirst(static_cast<size_t>(dw)), colEnd(static_cast<size_t>(dw));
+    std::vector<int> wFirst(static_cast<size_t>(dw) + 1, 0);
+    std::vector<int> wColumn;
+    std::vector<double> wShare;
+    if (src) {
+        for (int i = 0; i < dw; ++i) {
+            long long lo = (long long)i * sw / dw, hi = (long long)(i + 1) * sw / dw;
+            colFirst[size_t(i)] = s.left + int(lo);
+            colEnd[size_t(i)] = s.left + int(std::max(hi, lo + 1));
+            if (halftone) {
+                double x0 = s.left + double(i) * sw / dw, x1 = s.left + double(i + 1) * sw / dw;
+                for (int sx = int(std::floor(x0)); sx < int(std::ceil(x1)); ++sx) {
+                    double wx = std::min(x1, double(sx + 1)) - std::max(x0, double(sx));
+                    if (sx < 0 || sx >= src->Width() || wx <= 0)
+                        continue;
+                    wColumn.push_back(sx);
+                    wShare.push_back(wx);
+                }
+                wFirst[size_t(i) + 1] = int(wColumn.size());
+            }
+        }
+    }
+
+    std::vector<std::uint32_t> rowVals(static_cast<size_t>(dw));
+    std::vector<char> rowValid(static_cast<size_t>(dw));
+    const size_t n = static_cast<size_t>(dw);
+    std::vector<double> accR(n), accG(n), accB(n), rowR(n), rowG(n), rowB(n), colWeight(n, 0.0);
+    for (size_t i = 0; halftone && i < n; ++i)
+        for (int k = wFirst[i]; k < wFirst[i + 1]; ++k)
+            colWeight[i] += wShare[size_t(k)];
+    int cachedRow = INT_MIN;
+    for (int j = 0; j < dh; ++j) {
+        int dy = d.top + j;
+        if (dy < 0 || dy >= raster.Height())
+            continue;
+        std::fill(rowValid.begin(), rowValid.end(), char(src ? 0 : 1));
+        if (src && halftone) {
+            // Area average over the source rectangle the target pixel covers: each source row
+            // is first summed across the target columns, then the rows are weighted.
+            double y0 = s.top + double(j) * sh / dh, y1 = s.top + double(j + 1) * sh / dh;
+            std::fill(accR.begin(), accR.end(), 0.0);
+            std::fill(accG.begin(), accG.end(), 0.0);
+            std::fill(accB.begin(), accB.end(), 0.0);
+            double rowWeight = 0;
+            for (int sy = int(std::floor(y0)); sy < int(std::ceil(y1)); ++sy) {
+                if (sy < 0 || sy >= src->Height())
+                    continue;
+                double wy = std::min(y1, double(sy + 1)) - std::max(y0, double(sy));
+                if (wy <= 0)
+                    continue;
+                if (sy != cachedRow) {
+                    SumRow(*src, sy, rgbOf, wFirst, wColumn, wShare, rowR, rowG, rowB);
+                    cachedRow = sy;
+                }
+                rowWeight += wy;
+                for (size_t i = 0; i < n; ++i) {
+                    accR[i] += wy * rowR[i];
+                    accG[i] += wy * rowG[i];
+                    accB[i] += wy * rowB[i];
+                }
+            }
+            for (int i = 0; i < dw; ++i) {
+                double wsum = colWeight[size_t(i)] * rowWeight;
+                if (wsum <= 0)
+                    continue;
+                // Non-negative averages: adding a half and truncating rounds them.
+                int r = int(accR[size_t(i)] / wsum + 0.5), g = int(accG[size_t(i)] / wsum + 0.5),
+                    b = int(accB[size_t(i)] / wsum + 0.5);
+                std::uint32_t v;
+                if (dbpp == 32)
+                    v = (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
+                else
+                    v = (r + g + b) / 3 >= DitherThreshold(d.left + i, dy) ? 1u : 0u;
+                rowVals[size_t(i)] = v;
+                rowValid[size_t(i)] = 1;
+            }
+        } else if (src) {
+            long long lo = (long long)j * sh / dh, hi = (long long)(j + 1) * sh / dh;
+            int sy0 = s.top + int(lo), sy1 = s.top + int(std::max(hi, lo + 1));
+            bool first = m_stretchMode == COLORONCOLOR || m_stretchMode == HALFTONE;
+            for (int i = 0; i < dw; ++i) {
+                int sx0 = colFirst[size_t(i)], sx1 = colEnd[size_t(i)];
+                bool any = false;
+                std::uint32_t v = 0;
+                for (int sy = sy0; sy < sy1 && !(any && first); ++sy) {
+                    if (sy < 0 || sy >= src->Height())
+                        continue;
+                    for (int sx = sx0; sx < sx1 && !(any && first); ++sx) {
+                        if (sx < 0 || sx >= src->Width())
+                            continue;
+                        std::uint32_t p = PixelOf(*src, sx, sy);
+                        if (!any)
+                            v = p;
+                        else if (m_stretchMode == BLACKONWHITE)
+                            v &= p;
+                        else
+                            v |= p;
+                        any = true;
+                    }
+                }
+                if (!any)
+                    continue;
+                rowVals[size_t(i)] = convert(v);
+                rowValid[size_t(i)] = 1;
+            }
+        }
+        raster.ForVisible(dy, d.left, d.right, [&](int a, int b) {
+            BYTE* row = raster.Row(dy);
+            for (int xx = a; xx < b; ++xx) {
+                size_t i = size_t(xx - d.left);
+                if (!rowValid[i])
+                    continue;
+                if (dbpp == 32) {
+                    auto* px = reinterpret_cast<std::uint32_t*>(row) + xx;
+                    *px = Rop3(table, patternAt(xx, dy), rowVals[i], *px & mask) & mask;
+                } else {
+                    BYTE bit = BYTE(0x80 >> (xx & 7));
+                    std::uint32_t D = (row[xx >> 3] & bit) ? 1u : 0u;
+                    if (Rop3(table, patternAt(xx, dy), rowVals[i], D) & 1u)
+                        row[xx >> 3] |= bit;
+                    else
+                        row[xx >> 3] &= BYTE(~bit);
+                }
+            }
+        });
+    }
+    return TRUE;
+}

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include "tests/platform/GdiTestUtil.h"
+
+namespace {
+
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
+
+enum Figure { kRect, kEllipse, kRound, kPie };
+
+void Draw(CDC& dc, Figure f, RECT r)
+{
+    switch (f) {
+    case kRect: dc.Rectangle(&r); break;
+    case kEllipse: dc.Ellipse(&r); break;
+    case kRound: dc.RoundRect(r.left, r.top, r.right, r.bottom, 10, 8); break;
+    // The lower half: counter-clockwise from the left end to the right end.
+    case kPie:
+        dc.Pie(r.left, r.top, r.right, r.bottom, r.left, (r.top + r.bottom) / 2, r.right,
+            (r.top + r.bottom) / 2);
+        break;
+    }
+}
+
+const char* Name(Figure f)
+{
+    const char* names[] = {"Rectangle", "Ellipse", "RoundRect", "Pie"};
+    return names[f];
+}
+
+struct InsideFramePen : CPen {
+    InsideFramePen(int width, DWORD join)
+    {
+        LOGBRUSH lb {BS_SOLID, 0, nullptr};
+        ExtCreatePen(PS_GEOMETRIC | PS_INSIDEFRAME | join, DWORD(width), &lb, 0, nullptr);
+    }
+};
+
+}  // namespace
+
+TEST(GdiShapes, FiguresCoverTheirRectangleAndANullPenFillsOneShort)
+{
+    const RECT r {3, 4, 31, 23};
+    for (int bpp : {1, 32}) {
+        for (Figure f : {kRect, kEllipse, kRound}) {
+            Canvas outlined(40, 30, bpp);
+            outlined.dc.SelectStockObject(NULL_BRUSH);
+            Draw(outlined.dc, f, r);
+            EXPECT_EQ(outlined.InkBox(), r) << Name(f) << " " << bpp;
+            EXPECT_TRUE(outlined.White(17, 13)) << Name(f);  // no fill with the null brush
+
+            Canvas filled(40, 30, bpp);
+            filled.dc.SelectStockObject(NULL_PEN);
+            filled.dc.SelectStockObject(BLACK_BRUSH);
+            Draw(filled.dc, f, r);
+            EXPECT_EQ(filled.InkBox(), (RECT {3, 4, 30, 22})) << Name(f) << " " << bpp;
+        }
+    }
+    // The lower half of an ellipse: the bottom row of the rectangle, not its top.
+    Canvas pie(40, 30);
+    pie.dc.SelectStockObject(BLACK_BRUSH);
+    Draw(pie.dc, kPie, r);
+    RECT box = pie.InkBox();
+    EXPECT_EQ(box.left, 3);
+    EXPECT_EQ(box.right, 31);
+    EXPECT_EQ(box.bottom, 23);
+    EXPECT_EQ(box.top, 13);
+    EXPECT_TRUE(pie.Black(17, 18));
+}
+
+TEST(GdiShapes, OnePixelPenOutlinesAndBrushFillsTheInside)
+{
+    Canvas c(12, 10, 32);
+    CPen pen(PS_SOLID, 0, kRed);
+    CBrush brush(kBlue);
+    c.dc.SelectObject(&pen);
+    c.dc.SelectObject(&brush);
+    c.dc.Rectangle(1, 2, 9, 8);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x) {
+            bool inside = x >= 1 && x < 9 && y >= 2 && y < 8;
+            bool edge = inside && (x == 1 || x == 8 || y == 2 || y == 7);
+            COLORREF want = !inside ? RGB(255, 255, 255) : edge ? kRed : kBlue;
+            EXPECT_EQ(c.At(x, y), want) << x << "," << y;
+        }
+}
+
+TEST(GdiShapes, EllipseOutlineIsThinSymmetricAndClosed)
+{
+    Canvas c(41, 27);
+    c.dc.SelectStockObject(NULL_BRUSH);
+    c.dc.Ellipse(0, 0, 41, 27);
+    // Mirror symmetry about both axes of the rectangle.
+    for (int y = 0; y < 27; ++y)
+        for (int x = 0; x < 41; ++x) {
+            EXPECT_EQ(c.Black(x, y), c.Black(40 - x, y)) << x << "," << y;
+            EXPECT_EQ(c.Black(x, y), c.Black(x, 26 - y)) << x << "," << y;
+        }
+    // Each row's outline has two runs (one at the ends), and the inside stays white.
+    for (int y = 1; y < 26; ++y) {
+        int runs = 0;
+        for (int x = 0; x < 41; ++x)
+            if (c.Black(x, y) && (x == 0 || !c.Black(x - 1, y)))
+                ++runs;
+        EXPECT_EQ(runs, 2) << "row " << y;
+    }
+    EXPECT_TRUE(c.White(20, 13));
+}
+
+TEST(GdiShapes, WideInsideFramePenLiesInsideTheRectangle)
+{
+    // Mitred corners: exactly a ring of the pen's width inside the rectangle.
+    Canvas miter(40, 30);
+    InsideFramePen square(5, PS_JOIN_MITER);
+    miter.dc.SelectObject(&square);
+    miter.dc.SelectStockObject(NULL_BRUSH);
+    miter.dc.Rectangle(10, 5, 37, 27);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            bool outer = x >= 10 && x < 37 && y >= 5 && y < 27;
+            bool inner = x >= 15 && x < 32 && y >= 10 && y < 22;
+            EXPECT_EQ(miter.Black(x, y), outer && !inner) << x << "," << y;
+        }
+    // Round joins round the outer corners off.
+    Canvas round(40, 30);
+    InsideFramePen pen(5, PS_JOIN_ROUND);
+    round.dc.SelectObject(&pen);
+    round.dc.SelectStockObject(NULL_BRUSH);
+    round.dc.Rectangle(10, 5, 37, 27);
+    EXPECT_EQ(round.InkBox(), (RECT {10, 5, 37, 27}));
+    EXPECT_TRUE(round.White(10, 5));
+    EXPECT_TRUE(round.Black(12, 7));
+    EXPECT_TRUE(round.Black(20, 5));
+
+    // Ellipse and round rectangle: within the rectangle, touching all four sides, as thick as
+    // the pen on the axes.
+    for (Figure f : {kEllipse, kRound}) {
+        Canvas c(60, 50);
+        InsideFramePen wide(6, PS_JOIN_ROUND);
+        c.dc.SelectObject(&wide);
+        c.dc.SelectStockObject(NULL_BRUSH);
+        Draw(c.dc, f, RECT {4, 2, 56, 47});
+        EXPECT_EQ(c.InkBox(), (RECT {4, 2, 56, 47})) << Name(f);
+        int run = 0;
+        while (c.Black(4 + run, 24))
+            ++run;
+        EXPECT_EQ(run, 6) << Name(f);
+        EXPECT_TRUE(c.White(30, 24)) << Name(f);
+    }
+}
+
+TEST(GdiShapes, OnePixelLinesLeaveOutTheirLastPixel)
+{
+    Canvas c(16, 16);
+    c.dc.MoveTo(2, 3);
+    c.dc.LineTo(10, 3);
+    EXPECT_EQ(c.InkBox(), (RECT {2, 3, 10, 4}));
+    c.Clear();
+    c.dc.MoveTo(1, 1);
+    c.dc.LineTo(6, 6);
+    EXPECT_EQ(c.Ink(), 5);
+    for (int i = 1; i < 6; ++i)
+        EXPECT_TRUE(c.Black(i, i));
+    EXPECT_TRUE(c.White(6, 6));
+    EXPECT_EQ(c.dc.GetCurrentPosition(), (POINT {6, 6}));
+    // A closed polyline draws every corner.
+    c.Clear();
+    POINT square[] = {{2, 2}, {8, 2}, {8, 8}, {2, 8}, {2, 2}};
+    c.dc.Polyline(square, 5);
+    EXPECT_EQ(c.InkBox(), (RECT {2, 2, 9, 9}));
+    EXPECT_EQ(c.Ink(), 24);
+}
+
+TEST(GdiShapes, DottedPenDrawsOneOnOneOff)
+{
+    Canvas c(24, 12);
+    CPen dot(PS_DOT, 0, RGB(0, 0, 0));
+    c.dc.SelectObject(&dot);
+    c.dc.MoveTo(0, 1);
+    c.dc.LineTo(11, 1);
+    for (int x = 0; x < 12; ++x)
+        EXPECT_EQ(c.Black(x, 1), x % 2 == 0 && x < 11) << x;
+    // A dotted rectangle alternates along its outline.
+    c.Clear();
+    c.dc.SelectStockObject(NULL_BRUSH);
+    c.dc.Rectangle(0, 4, 10, 9);
+    EXPECT_EQ(c.InkBox(), (RECT {0, 4, 10, 9}));
+    EXPECT_EQ(c.Ink(), 13);  // every other one of the 26 outline pixels
+}
+
+TEST(GdiShapes, FillSolidRectIsExactAndSetsTheBackgroundColour)
+{
+    Canvas c(20, 20, 32);
+    c.dc.SetROP2(R2_XORPEN);  // FillSolidRect ignores the raster operation
+    RECT r {3, 4, 10, 9};
+    c.dc.FillSolidRect(&r, kBlue);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            EXPECT_EQ(c.At(x, y), PtInRect(r, POINT {x, y}) ? kBlue : RGB(255, 255, 255));
+    EXPECT_EQ(c.dc.GetBkColor(), kBlue);
+    // On a 1-bit bitmap a colour is white when the mean of its components is 128 or more.
+    Canvas mono(8, 1);
+    mono.dc.FillSolidRect(0, 0, 1, 1, RGB(128, 128, 127));
+    mono.dc.FillSolidRect(1, 0, 1, 1, RGB(128, 128, 128));
+    mono.dc.FillSolidRect(2, 0, 1, 1, RGB(255, 128, 0));
+    EXPECT_TRUE(mono.Black(0, 0));
+    EXPECT_TRUE(mono.White(1, 0));
+    EXPECT_TRUE(mono.Black(2, 0));
+}
+
+TEST(GdiShapes, CaretRasterOperationsInvertOrKeep)
+{
+    Canvas c(10, 10, 32);
+    c.dc.FillSolidRect(0, 0, 10, 5, RGB(10, 200, 30));
+    CPen caret(PS_SOLID, 3, RGB(0, 0, 0));
+    c.dc.SelectObject(&caret);
+    c.dc.SetROP2(R2_MERGEPENNOT);
+    c.dc.MoveTo(5, 1);
+    c.dc.LineTo(5, 9);
+    EXPECT_EQ(c.At(5, 2), RGB(245, 55, 225));  // inverted
+    EXPECT_EQ(c.At(5, 7), RGB(0, 0, 0));
+    EXPECT_EQ(c.At(4, 4), RGB(245, 55, 225));  // three pixels wide
+    EXPECT_EQ(c.At(1, 2), RGB(10, 200, 30));
+    c.dc.SetROP2(R2_MERGEPEN);
+    c.dc.MoveTo(5, 1);
+    c.dc.LineTo(5, 9);
+    EXPECT_EQ(c.At(5, 2), RGB(245, 55, 225));  // left as it was
+    c.dc.SetROP2(R2_MERGEPENNOT);
+    c.dc.MoveTo(5, 1);
+    c.dc.LineTo(5, 9);
+    EXPECT_EQ(c.At(5, 2), RGB(10, 200, 30));  // inverted back
+    EXPECT_EQ(c.At(5, 7), RGB(255, 255, 255));
+}
+
+TEST(GdiShapes, PatternBrushTakesTextAndBackgroundColours)
+{
+    // A 2 x 2 checker: 0 bits at (0, 0) and (1, 1).
+    CBitmap pattern;
+    const BYTE bits[] = {0x40, 0x00, 0x80, 0x00};
+    pattern.CreateBitmap(2, 2, 1, 1, bits);
+    CBrush brush;
+    ASSERT_TRUE(brush.CreatePatternBrush(&pattern));
+    pattern.DeleteObject();  // the brush keeps its own copy
+
+    for (int bpp : {32, 1}) {
+        Canvas c(8, 6, bpp);
+        c.dc.SetTextColor(kRed);
+        c.dc.SetBkColor(RGB(0, 255, 0));
+        c.dc.SelectObject(&brush);
+        c.dc.SelectStockObject(NULL_PEN);
+        c.dc.Rectangle(1, 1, 8, 6);
+        if (bpp == 32) {
+            for (int y = 1; y < 5; ++y)
+                for (int x = 1; x < 7; ++x) {
+                    bool zero = (x + y) % 2 == 0;  // the pattern repeats from the device origin
+                    EXPECT_EQ(c.At(x, y), zero ? kRed : RGB(0, 255, 0)) << x << "," << y;
+                }
+        } else {
+            // Red and green both come out black on a 1-bit bitmap.
+            EXPECT_EQ(c.InkBox(), (RECT {1, 1, 7, 5}));
+            EXPECT_EQ(c.Ink(), 24);
+        }
+    }
+}
+
+TEST(GdiShapes, ArcsRunCounterClockwise)
+{
+    const RECT r {0, 0, 41, 41};
+    POINT right {41, 20}, top {20, 0};
+    Canvas quarter(41, 41);
+    quarter.dc.Arc(&r, right, top);  // upper right quarter
+    RECT box = quarter.InkBox();
+    EXPECT_GE(box.left, 19);
+    EXPECT_LE(box.bottom, 22);
+    EXPECT_EQ(box.right, 41);
+    EXPECT_EQ(box.top, 0);
+    Canvas rest(41, 41);
+    rest.dc.Arc(&r, top, right);  // the other three quarters
+    EXPECT_EQ(rest.InkBox(), r);
+    EXPECT_TRUE(rest.White(34, 6));
+    // Together they make the whole outline, as an ellipse draws it.
+    Canvas whole(41, 41);
+    whole.dc.SelectStockObject(NULL_BRUSH);
+    whole.dc.Ellipse(&r);
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 41; ++x)
+            EXPECT_EQ(whole.Black(x, y), quarter.Black(x, y) || rest.Black(x, y)) << x << "," << y;
+    // The same radial direction twice draws the whole ellipse.
+    Canvas full(41, 41);
+    full.dc.Arc(&r, right, POINT {60, 20});
+    EXPECT_TRUE(full.SamePixels(whole));
+}
+
+TEST(GdiShapes, ClipRegionsLimitDrawing)
+{
+    Canvas c(30, 30);
+    CRgn round;
+    round.CreateEllipticRgn(5, 5, 25, 25);
+    EXPECT_EQ(c.dc.SelectClipRgn(&round), COMPLEXREGION);
+    c.dc.FillSolidRect(0, 0, 30, 30, RGB(0, 0, 0));
+    // The elliptic region is what Ellipse fills with a null pen on the same rectangle.
+    Canvas e(30, 30);
+    e.dc.SelectStockObject(NULL_PEN);
+    e.dc.SelectStockObject(BLACK_BRUSH);
+    e.dc.Ellipse(5, 5, 25, 25);
+    EXPECT_TRUE(c.SamePixels(e));
+    EXPECT_EQ(c.InkBox(), (RECT {5, 5, 24, 24}));
+    // Removing the clip lets everything through again.
+    c.dc.SelectClipRgn(nullptr);
+    c.dc.FillSolidRect(0, 0, 30, 30, RGB(0, 0, 0));
+    EXPECT_EQ(c.Ink(), 900);
+}
+
+TEST(GdiShapes, WidePenUserStylesDashInLogicalUnits)
+{
+    Canvas c(60, 12);
+    c.dc.SetMapMode(MM_ANISOTROPIC);
+    c.dc.SetWindowExt(2, 2);
+    c.dc.SetViewportExt(1, 1);  // two logical units per pixel
+    CPen pen;
+    LOGBRUSH lb {BS_SOLID, 0, nullptr};
+    const DWORD style[] = {20, 10};  // 10 pixels on, 5 off
+    ASSERT_TRUE(pen.ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, 6, &lb, 2, style));
+    c.dc.SelectObject(&pen);
+    c.dc.MoveTo(0, 10);
+    c.dc.LineTo(100, 10);
+    std::string row;
+    for (int x = 0; x < 50; ++x)
+        row += c.Black(x, 5) ? '#' : '.';
+    EXPECT_EQ(row, "##########.....##########.....##########.....#####");
+    EXPECT_EQ(c.InkBox(), (RECT {0, 4, 50, 7}));  // three pixels wide, flat ends
+}
