@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QListWidget>
@@ -402,23 +403,59 @@ TEST_F(ImportDialog, MovesBeforeAnyDrawingChangeNothing)
     EXPECT_TRUE(SameRect(dialog->m_rcCrop, RECT {0, 0, 0, 0}));
 }
 
+// A PNG that announces width x height pixels and holds a few bytes of them.
+QByteArray PngHeaderOnly(quint32 width, quint32 height)
+{
+    auto be32 = [](QByteArray& b, quint32 v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            b.append(char((v >> shift) & 0xFF));
+    };
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    auto chunk = [&](const QByteArray& data) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (char c : data) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        be32(png, quint32(data.size() - 4));
+        png += data;
+        be32(png, ~crc);
+    };
+    QByteArray header("IHDR");
+    be32(header, width);
+    be32(header, height);
+    header.append("\x08\x00\x00\x00\x00", 5);
+    chunk(header);
+    chunk(QByteArray("IDAT\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 13));
+    chunk(QByteArray("IEND"));
+    return png;
+}
+
 TEST_F(ImportDialog, UnloadablePictureChangesOnlyTheSelectedPath)
 {
     WritePicture(ImagePath(QStringLiteral("good.png")), GreyPicture(40, 20));
     program.WriteFile(QStringLiteral("images/broken.png"), QByteArray("\x89PNG\r\n\x1a\n garbage", 17));
-    Open();
-    ASSERT_TRUE(Choose(QStringLiteral("good.png")));
-    Draw();
-    ASSERT_TRUE(QFile::exists(dialog->GetPreviewTempPath()));
-    dialog->m_rcCrop = RECT {2, 2, 30, 18};
+    program.WriteFile(QStringLiteral("images/huge.png"), PngHeaderOnly(40000, 40000));
+    ASSERT_EQ(QImageReader(ImagePath(QStringLiteral("huge.png"))).size(), QSize(40000, 40000));
+    for (const char* bad : {"broken.png", "huge.png"}) {
+        SCOPED_TRACE(bad);
+        Open();
+        ASSERT_TRUE(Choose(QStringLiteral("good.png")));
+        Draw();
+        ASSERT_TRUE(QFile::exists(dialog->GetPreviewTempPath()));
+        dialog->m_rcCrop = RECT {2, 2, 30, 18};
 
-    ASSERT_TRUE(Choose(QStringLiteral("broken.png")));
-    EXPECT_EQ(dialog->m_strSelectedPath, ImagePath(QStringLiteral("broken.png")));
-    EXPECT_TRUE(SameRect(dialog->m_rcCrop, RECT {2, 2, 30, 18}));
-    EXPECT_TRUE(dialog->m_btnOK->isEnabled());
-    Draw();
-    EXPECT_TRUE(dialog->m_imgLeftPreview.isNull());
-    EXPECT_TRUE(QFile::exists(dialog->GetPreviewTempPath()));
+        ASSERT_TRUE(Choose(QString::fromLatin1(bad)));
+        EXPECT_EQ(dialog->m_strSelectedPath, ImagePath(QString::fromLatin1(bad)));
+        EXPECT_TRUE(SameRect(dialog->m_rcCrop, RECT {2, 2, 30, 18}));
+        EXPECT_EQ(dialog->m_sizeImage.cx, 40);
+        EXPECT_TRUE(dialog->m_btnOK->isEnabled());
+        Draw();
+        EXPECT_TRUE(dialog->m_imgLeftPreview.isNull());
+        EXPECT_TRUE(QFile::exists(dialog->GetPreviewTempPath()));
+        dialog.reset();
+    }
 }
 
 TEST_F(ImportDialog, WithoutTheKitNothingLoadsOrIsWritten)
