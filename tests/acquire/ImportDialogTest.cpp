@@ -37,8 +37,7 @@ bool SameRect(const RECT& a, const RECT& b)
 
 std::string Describe(const RECT& r)
 {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
-           std::to_string(r.bottom) + ")";
+    return QString::asprintf("(%d, %d, %d, %d)", int(r.left), int(r.top), int(r.right), int(r.bottom)).toStdString();
 }
 
 // The header of PreviewTemp.tif.
