@@ -8,7 +8,6 @@
 #include <QDialog>
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,12 +15,6 @@
 #include "output/ModalDialog.h"
 #include "tests/support/TestSupport.h"
 #include "tools/heatsim/HeatSim.h"
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Answers each modal dialog with answer (IDCANCEL without one).
 class ScriptedDialogs : public ModalDialogRunner {
