@@ -196,20 +196,31 @@ void CStartPrintPrompt::OnDestroy()
     m_frameBitmap = QImage();
 }
 
-bool CStartPrintPrompt::LoadFrameBitmap(const QString& path)
+void CStartPrintPrompt::NextFrame(int lastFrame, int milliseconds)
 {
-    m_frameBitmap = QImage();
-    return m_frameBitmap.load(path, "BMP");
+    m_timer.stop();
+    m_nFrame = m_nFrame >= lastFrame ? 1 : m_nFrame + 1;
+    StartTimer(milliseconds);
+    update();
 }
 
-void CStartPrintPrompt::DrawPromptText(QPainter& painter, QPoint point, const QString& text)
+bool CStartPrintPrompt::PaintPicture(QPainter& painter, const QString& path, QPoint textOffset, const QString& text)
 {
+    // The file's picture replaces the previous frame's; a file that cannot be read draws nothing.
+    m_frameBitmap = QImage();
+    if (!m_frameBitmap.load(path, "BMP"))
+        return false;
+    const QPoint corner = PictureCorner();
+    painter.drawImage(corner, m_frameBitmap);
+
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(19);  // 14 pt at 96 dpi
     painter.setFont(font);
     painter.setPen(QColor(0, 0, 255));
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.drawText(QRect(point, QSize(4096, 256)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.drawText(QRect(corner + textOffset, QSize(4096, 256)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     text);
+    return true;
 }
 
 QImage CStartPrintPrompt::RenderClient()
@@ -260,19 +271,12 @@ QString CStartPrintImpressionDie::FrameFile() const
 
 void CStartPrintImpressionDie::OnTimer()
 {
-    m_timer.stop();
-    m_nFrame = m_nFrame >= kDieFrames ? 1 : m_nFrame + 1;
-    StartTimer(kFrameMs);
-    update();
+    NextFrame(kDieFrames, kFrameMs);
 }
 
 void CStartPrintImpressionDie::PaintFrame(QPainter& painter)
 {
-    if (!LoadFrameBitmap(FrameFile()))
-        return;
-    const QPoint corner = PictureCorner();
-    painter.drawImage(corner, m_frameBitmap);
-    DrawPromptText(painter, corner + QPoint(20, 20), m_strModel);
+    PaintPicture(painter, FrameFile(), QPoint(20, 20), m_strModel);
 }
 
 // --- label prompt ------------------------------------------------------------------------------
@@ -320,19 +324,13 @@ QString CStartPrintLabel::FrameFile() const
 
 void CStartPrintLabel::OnTimer()
 {
-    m_timer.stop();
-    m_nFrame = m_nFrame >= kLabelFrames ? 1 : m_nFrame + 1;
-    StartTimer(m_nFrame == 2 ? kLabelSecondFrameMs : kFrameMs);
-    update();
+    NextFrame(kLabelFrames, m_nFrame + 1 == 2 ? kLabelSecondFrameMs : kFrameMs);
 }
 
 void CStartPrintLabel::PaintFrame(QPainter& painter)
 {
-    if (!LoadFrameBitmap(FrameFile()))
+    if (!PaintPicture(painter, FrameFile(), QPoint(0, 20), LabelTrayName(m_strModel)))
         return;
-    const QPoint corner = PictureCorner();
-    painter.drawImage(corner, m_frameBitmap);
-    DrawPromptText(painter, corner + QPoint(0, 20), LabelTrayName(m_strModel));
     if (Edition == kEditionLV && m_nFrame >= 2 && m_nFrame <= 8) {
         const QPoint at = m_nFrame == 2 ? QPoint(15, 215) : QPoint(45, 195);
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);

@@ -74,10 +74,12 @@ protected:
 
     // Draws the current frame's picture and what goes with it; nothing when the file is missing.
     virtual void PaintFrame(QPainter& painter) = 0;
-    // Loads the frame's file in place of the previous one; false when it cannot be read.
-    bool LoadFrameBitmap(const QString& path);
-    // Writes text in Arial 14 pt, blue, transparent, with its top-left corner at point.
-    static void DrawPromptText(QPainter& painter, QPoint point, const QString& text);
+    // Loads the picture file in place of the previous frame's and copies it to the picture
+    // frame's corner, then writes text in Arial 14 pt, blue, transparent, at textOffset from that
+    // corner. false, having drawn nothing, when the file cannot be read.
+    bool PaintPicture(QPainter& painter, const QString& path, QPoint textOffset, const QString& text);
+    // The timer's tick: the next frame (1 after lastFrame), shown for milliseconds.
+    void NextFrame(int lastFrame, int milliseconds);
     void StartTimer(int milliseconds);
     void OnDestroy() override;
     void paintEvent(QPaintEvent* event) override;
