@@ -50,7 +50,6 @@ class CStartPrintPrompt : public CModalDialog {
     Q_OBJECT
 public:
     enum { IDC_PICTURE = 1038, IDC_TEXT = 1039 };
-    enum { kTimerId = 1 };
 
     // The frame shown now and the timer's interval in ms (0 while it does not run).
     int Frame() const { return m_nFrame; }
