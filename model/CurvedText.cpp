@@ -59,35 +59,13 @@ Point EllipsePoint(const RECT& r, double angle)
     return p;
 }
 
-// A character's font selected into the context for the life of the scope.
-class FontScope {
-public:
-    FontScope(CDC* dc, const CItem& item, const CChar* c)
-        : m_dc(dc)
-        , m_font(item.CreateCharFont(dc, c))
-    {
-        m_old = dc->SelectObject(m_font.get());
-    }
-    ~FontScope()
-    {
-        if (m_old)
-            m_dc->SelectObject(m_old);
-    }
-    FontScope(const FontScope&) = delete;
-    FontScope& operator=(const FontScope&) = delete;
-
-private:
-    CDC* m_dc;
-    std::unique_ptr<CFont> m_font;
-    CFont* m_old = nullptr;
-};
+using FontScope = CItem::CharFontScope;
 
 // The caret segment across the line at c's trailing edge, from the ascent above the text-out
 // point to the descent below it, turned by theta.
-void SetCurvedCaret(CDC* dc, CChar* c, double theta, int width, bool inside)
+void SetCurvedCaret(const FontScope& font, CChar* c, double theta, int width, bool inside)
 {
-    TEXTMETRIC tm {};
-    dc->GetTextMetrics(&tm);
+    const TEXTMETRIC tm = font.Metrics();
     const double s = std::sin(theta * kPi / 180), k = std::cos(theta * kPi / 180);
     const double a = tm.tmAscent, d = tm.tmDescent, half = width / 2;
     const long long px = c->m_ptOut.x, py = c->m_ptOut.y;
@@ -132,7 +110,7 @@ void LayOut(CItem& item, CDC* dc, double length, double spacing, bool reversed)
         c->m_dArcAngle = angle;
         {
             FontScope font(dc, item, c);
-            SetCurvedCaret(dc, c, theta, w, inside);
+            SetCurvedCaret(font, c, theta, w, inside);
             if (c->m_nCode > 31 && c->m_bSelected && !RenderForOutput) {
                 int oldMode = dc->SetBkMode(OPAQUE);
                 COLORREF oldBack = dc->SetBkColor(kSelectedCharBackColor);

@@ -14,6 +14,7 @@
 class CDC;
 class CFont;
 class CPen;
+struct TEXTMETRIC;
 
 // m_nKind
 inline constexpr int kItemText = 1;
@@ -42,6 +43,21 @@ public:
     // are measured at 100 pt and scaled to the character's size. The font is the caller's to
     // select, restore and delete.
     std::unique_ptr<CFont> CreateCharFont(CDC* dc, const CChar* ch) const;
+    // A character's drawing font selected into dc for the life of the object, then restored and
+    // deleted.
+    class CharFontScope {
+    public:
+        CharFontScope(CDC* dc, const CItem& item, const CChar* ch);
+        ~CharFontScope();
+        CharFontScope(const CharFontScope&) = delete;
+        CharFontScope& operator=(const CharFontScope&) = delete;
+        TEXTMETRIC Metrics() const;
+
+    private:
+        CDC* m_dc;
+        std::unique_ptr<CFont> m_font;
+        CFont* m_old = nullptr;
+    };
     int GetAverageCharWidth(CDC* dc, const CChar* ch) const;
     SIZE GetCharExtent(CDC* dc, const CChar* ch) const;
     SIZE GetStringExtent(CDC* dc, const CChar* ch, const QString& text) const;

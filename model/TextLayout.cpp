@@ -103,34 +103,7 @@ private:
     std::vector<int> m_w;
 };
 
-// A character's font selected into the context for the life of the scope.
-class FontScope {
-public:
-    FontScope(CDC* dc, const CItem& item, const CChar* c)
-        : m_dc(dc)
-        , m_font(item.CreateCharFont(dc, c))
-    {
-        m_old = dc->SelectObject(m_font.get());
-    }
-    ~FontScope()
-    {
-        if (m_old)
-            m_dc->SelectObject(m_old);
-    }
-    FontScope(const FontScope&) = delete;
-    FontScope& operator=(const FontScope&) = delete;
-    TEXTMETRIC Metrics() const
-    {
-        TEXTMETRIC tm {};
-        m_dc->GetTextMetrics(&tm);
-        return tm;
-    }
-
-private:
-    CDC* m_dc;
-    std::unique_ptr<CFont> m_font;
-    CFont* m_old = nullptr;
-};
+using FontScope = CItem::CharFontScope;
 
 // Text colour and transparent background for one drawing, restored after it.
 class InkScope {
@@ -162,7 +135,7 @@ int TargetExtent(const CItem& item, CDC* dc, const CChar* c, const QString& text
     return dc->GetTextExtent(text).cx;
 }
 
-// Box from its top-left corner, width and the font's metrics; baseline at the ascent.
+// The box between two edges from the top y down by the font's height; the baseline at its ascent.
 void SetBox(CChar* c, long long left, long long right, double y, const TEXTMETRIC& tm)
 {
     int top = Trunc(y);
@@ -296,43 +269,95 @@ void DrawSelectedBaseline(CDC* dc, const CChar* c, int right)
 
 // ---- character by character (mode 0)
 
-// Boxed wrap: a line breaks at its last space, which starts the next line unseen, and a word
-// wider than the box before its first character that does not fit.
-void WrapByCharacters(const Chars& t, CharWidths& width, long long boxWidth)
+// The wrap of the boxed layouts: a line breaks at its last space, which starts the next line
+// unseen, and a word wider than the box before its first character that does not fit; a single
+// character wider than the box still gets a line of its own. Line measures the line so far.
+template <class Line>
+void Wrap(const Chars& t, Line& line)
 {
-    long long run = 0;
     long long candidate = -1;
     for (size_t i = 0; i < t.size();) {
         CChar* c = t[i];
         if (c->m_nCode == kSpace)
             candidate = (long long)i;
         if (IsMarker(c)) {
-            run = 0;
+            line.Clear();
             candidate = -1;
             ++i;
             continue;
         }
-        const int w = width(i);
-        run += w;
-        if (run <= boxWidth) {
-            if (t.NextOpen(i))
-                run += Trunc(Gap(c));
+        if (line.Add(i)) {
             ++i;
             continue;
         }
         if (candidate >= 0) {
             // The characters behind the space are measured again on the new line.
             t[size_t(candidate)]->m_bSoftBreak = 1;
-            run = 0;
+            line.Clear();
             i = size_t(candidate) + 1;
             candidate = -1;
             continue;
         }
         c->m_bSoftBreak = 1;
-        run = w + (t.NextOpen(i) ? Trunc(Gap(c)) : 0);
+        line.StartWith(i);
         ++i;
     }
 }
+
+// Mode 0 measures a line as the running sum of its widths and truncated gaps.
+class CharacterLine {
+public:
+    CharacterLine(const Chars& t, CharWidths& width, long long boxWidth)
+        : m_t(t)
+        , m_width(width)
+        , m_box(boxWidth)
+    {
+    }
+    void Clear() { m_run = 0; }
+    // Adds character i; false when the line no longer fits.
+    bool Add(size_t i)
+    {
+        m_run += m_width(i);
+        if (m_run > m_box)
+            return false;
+        m_run += GapAfter(i);
+        return true;
+    }
+    void StartWith(size_t i) { m_run = m_width(i) + GapAfter(i); }
+
+private:
+    long long GapAfter(size_t i) const { return m_t.NextOpen(i) ? Trunc(Gap(m_t[i])) : 0; }
+    const Chars& m_t;
+    CharWidths& m_width;
+    long long m_box;
+    long long m_run = 0;
+};
+
+// Modes 1 and 2 measure a line as the extent of its string in the font of its last character.
+class StringLine {
+public:
+    StringLine(const CItem& item, CDC* dc, const Chars& t, long long boxWidth)
+        : m_item(item)
+        , m_dc(dc)
+        , m_t(t)
+        , m_box(boxWidth)
+    {
+    }
+    void Clear() { m_line.clear(); }
+    bool Add(size_t i)
+    {
+        m_line += Unit(m_t[i]);
+        return m_item.GetStringExtent(m_dc, m_t[i], m_line).cx <= m_box;
+    }
+    void StartWith(size_t i) { m_line = Unit(m_t[i]); }
+
+private:
+    const CItem& m_item;
+    CDC* m_dc;
+    const Chars& m_t;
+    long long m_box;
+    QString m_line;
+};
 
 // Boxed line figures: on each line start the natural width of its line, gaps between
 // characters included, and its number of visible characters.
@@ -520,37 +545,6 @@ void Shrink(double& r, double q)
 
 // ---- whole lines (modes 1 and 2)
 
-// Wrap by the extent of the growing line string.
-void WrapByStrings(const CItem& item, CDC* dc, const Chars& t, long long boxWidth)
-{
-    QString line;
-    long long candidate = -1;
-    for (size_t i = 0; i < t.size();) {
-        CChar* c = t[i];
-        if (c->m_nCode == kSpace)
-            candidate = (long long)i;
-        if (IsMarker(c)) {
-            line.clear();
-            candidate = -1;
-            ++i;
-            continue;
-        }
-        line += QChar(char16_t(c->m_nCode));
-        if (item.GetStringExtent(dc, c, line).cx > boxWidth) {
-            if (candidate >= 0) {
-                t[size_t(candidate)]->m_bSoftBreak = 1;
-                i = size_t(candidate) + 1;
-                candidate = -1;
-                line.clear();
-                continue;
-            }
-            c->m_bSoftBreak = 1;
-            line = Unit(c);
-        }
-        ++i;
-    }
-}
-
 // A soft break above the space: the character at which a word was broken, which begins its line.
 bool IsBrokenWordStart(const CChar* c, bool wrapped) { return wrapped && c->m_bSoftBreak && c->m_nCode > kSpace; }
 
@@ -688,7 +682,8 @@ void DrawBoxTextAsLines(CItem& item, CDC* dc, bool rtl)
     UINT oldAlign = dc->SetTextAlign(rtl ? kAlignRightTop : kAlignLeftTop);
     Chars t(item.m_chars);
     t.ClearSoftBreaks();
-    WrapByStrings(item, dc, t, (long long)item.m_rect.right - item.m_rect.left);
+    StringLine line(item, dc, t, (long long)item.m_rect.right - item.m_rect.left);
+    Wrap(t, line);
     MeasureLinesByStrings(item, dc, t, true);
     std::vector<LineStart> lines = PlaceLines(item, dc, t, rtl, true, item.m_rect.top);
     DrawLines(item, dc, t, lines, rtl, true);
@@ -730,6 +725,26 @@ void DrawAutoSizeTextAsLines(CItem& item, CDC* dc, bool rtl)
 
 }  // namespace
 
+CItem::CharFontScope::CharFontScope(CDC* dc, const CItem& item, const CChar* ch)
+    : m_dc(dc)
+    , m_font(item.CreateCharFont(dc, ch))
+{
+    m_old = dc->SelectObject(m_font.get());
+}
+
+CItem::CharFontScope::~CharFontScope()
+{
+    if (m_old)
+        m_dc->SelectObject(m_old);
+}
+
+TEXTMETRIC CItem::CharFontScope::Metrics() const
+{
+    TEXTMETRIC tm {};
+    m_dc->GetTextMetrics(&tm);
+    return tm;
+}
+
 void CItem::DrawText(CDC* dc)
 {
     if (m_nLayout == 0) {
@@ -750,7 +765,8 @@ void CItem::DrawBoxText(CDC* dc)
     Chars t(m_chars);
     t.ClearSoftBreaks();
     CharWidths width(*this, dc, t);
-    WrapByCharacters(t, width, (long long)m_rect.right - m_rect.left);
+    CharacterLine line(t, width, (long long)m_rect.right - m_rect.left);
+    Wrap(t, line);
     MeasureLinesByCharacters(t, width);
     PlaceCharacters(*this, dc, t, width, Placing {true, 0, double(m_rect.top), false});
     DrawCharacters(*this, dc, t, Drawing {true, true, false});

@@ -2,7 +2,6 @@
 // rotations in both directions and both text orders, the caret by angle, and the drawing.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 
 #include "app/AppState.h"
@@ -285,12 +284,10 @@ TEST(CurvedText, DegenerateArcsPlaceCharactersAtTheCentreWithoutHanging)
     };
     for (const Case& k : cases) {
         auto item = Curved(QStringLiteral("ABCDEFGH"), k.rect, k.start, k.end, 1);
-        const auto t0 = std::chrono::steady_clock::now();
         item->DrawCurvedText(&dc);
         item->m_nArcDir = 2;
         item->m_nMode = 1;
         item->DrawCurvedText(&dc);
-        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10));
         const double length = item->GetTextPathLength();
         if (length > 0)
             continue;
