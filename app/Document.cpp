@@ -38,20 +38,29 @@ void Report(const QString& text)
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
-// Why a file at path could not be opened.
-FileFailure OpenFailure(const QString& path, bool writing)
+// Why a file at path could not be opened; err is the errno of the failed call.
+FileFailure OpenFailure(const QString& path, bool writing, int err)
 {
     QFileInfo info(path);
-    QFileInfo folder(info.absolutePath());
-    if (!folder.isDir())
+    if (!QFileInfo(info.absolutePath()).isDir() || err == ENOTDIR || err == ENAMETOOLONG)
         return FileFailure::badPath;
-    if (!writing && !info.exists())
-        return FileFailure::notFound;
-    if (info.isDir() || (info.exists() && !(writing ? info.isWritable() : info.isReadable())))
+    if (err == ENOENT)
+        return writing ? FileFailure::badPath : FileFailure::notFound;
+    if (err == EACCES || err == EPERM || err == EROFS || err == EISDIR || info.isDir())
         return FileFailure::accessDenied;
-    if (writing && !folder.isWritable())
-        return FileFailure::accessDenied;
+    if (err == ENOSPC || err == EDQUOT)
+        return FileFailure::diskFull;
     return FileFailure::generic;
+}
+
+// The system error behind a failed open, read or write of file: Qt keeps its text only.
+int SystemError(const QFileDevice& file)
+{
+    const QString text = file.errorString();
+    for (int err : {EACCES, EPERM, EROFS, EISDIR, ENOENT, ENOTDIR, ENAMETOOLONG, ENOSPC, EDQUOT})
+        if (text == qt_error_string(err))
+            return err;
+    return 0;
 }
 
 }  // namespace
@@ -85,7 +94,7 @@ BOOL CDocument::OnOpenDocument(const QString& path)
 {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        Report(FileFailureText(OpenFailure(path, false), path));
+        Report(FileFailureText(OpenFailure(path, false, SystemError(file)), path));
         return FALSE;
     }
     DeleteContents();
@@ -117,8 +126,12 @@ BOOL CDocument::OnSaveDocument(const QString& path)
     // A file that cannot be written is not replaced, as the system refuses to open it for writing.
     QFileInfo target(path);
     QSaveFile file(path);
-    if (target.isDir() || (target.exists() && !target.isWritable()) || !file.open(QIODevice::WriteOnly)) {
-        Report(FileFailureText(OpenFailure(path, true), path));
+    if (target.isDir() || (target.exists() && !target.isWritable())) {
+        Report(FileFailureText(FileFailure::accessDenied, path));
+        return FALSE;
+    }
+    if (!file.open(QIODevice::WriteOnly)) {
+        Report(FileFailureText(OpenFailure(path, true, SystemError(file)), path));
         return FALSE;
     }
     QByteArray bytes;
@@ -130,9 +143,8 @@ BOOL CDocument::OnSaveDocument(const QString& path)
         Report(QStringLiteral("Failed to save document."));
         return FALSE;  // the temporary file goes with file
     }
-    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        Report(FileFailureText(errno == ENOSPC ? FileFailure::diskFull : FileFailure::generic, path));
+        Report(FileFailureText(OpenFailure(path, true, SystemError(file)), path));
         return FALSE;
     }
     SetModifiedFlag(FALSE);
