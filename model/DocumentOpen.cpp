@@ -96,5 +96,9 @@ BOOL CGlyphoryDoc::OpenImageAsDocument(const QString& path)
         SetFaceSizeMm(face, model->m_dWidthMm, model->m_dHeightMm);
     else
         SetFaceSizeMm(face, model->m_dHeightMm, model->m_dWidthMm);
+    // A picture that cannot be imported is reported there; the face opens empty.
+    face.ImportImageFile(path);
+    face.CenterEach(TRUE, TRUE);
+    face.SelectAll(FALSE);
     return TRUE;
 }

@@ -28,6 +28,9 @@ public:
     // file throws CArchiveException and leaves the old face as it was.
     void Serialize(CArchive& ar) override;
 
+    // File New: Shift+Ctrl the dot-check face, Shift the M77 preset, else the model picker and a
+    // face of the chosen model with its first text item (two for M32). FALSE when cancelled.
+    BOOL OnNewDocument() override;
     // Pictures (names ending in tif, tiff, bmp, jpg or jpeg in any case) become a new face;
     // anything else is read as a .glf document, whose version must lie in 101..900.
     BOOL OnOpenDocument(const QString& path) override;
@@ -50,7 +53,11 @@ public:
     // Gives the face the size of model code (kept portrait when it is portrait); nothing for a
     // code in no row of the table. No undo step, the modified flag unchanged.
     void ChangeModel(const QString& code);
+    // Delete key: the selected items, or in the edited text the selection or the character after
+    // the caret, after one undo snapshot.
     void DeleteSelection();
+    // Arrow keys: the caret of an edited text moves (Shift extends the selection), other selected
+    // items move by (dx, dy) after one undo snapshot.
     void MoveSelection(int dx, int dy);
 
     // Undo history.

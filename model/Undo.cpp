@@ -46,7 +46,6 @@ void CGlyphoryDoc::RestoreSnapshot(int index)
     const CStamper* snapshot = m_UndoSnapshots.At(index);
     if (!snapshot)
         return;
-    m_pStamper->m_items.DeleteAll();
-    m_pStamper->m_pCurrent = nullptr;
+    m_pStamper->DeleteAll();
     CopyStamperItems(*snapshot, *m_pStamper);
 }
