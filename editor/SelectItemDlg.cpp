@@ -89,8 +89,10 @@ CSelectItemDlg::CSelectItemDlg(QWidget* parent) : QDialog(parent)
     m_listData = new QTableWidget(this);
     m_listData->setGeometry(du(7, 7, 123, 118));
     m_listData->hide();
-    SetUpList(m_listShown);
-    SetUpList(m_listData);
+    for (QTableWidget* list : {m_listShown, m_listData}) {
+        SetUpList(list);
+        list->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
+    }
 
     m_groupOrientation = new QGroupBox(QCoreApplication::translate("CSelectItemDlg", "Orientation"), this);
     m_groupOrientation->setGeometry(du(7, 135, 123, 63));
