@@ -73,8 +73,8 @@ public:
     // the document's own (SetPathName) after the save succeeded.
     BOOL DoSave(const QString& path, BOOL replace = TRUE);
     // Saves to the document's path, or through DoSave's dialog when it has none, the file is gone
-    // or cannot be written.
-    BOOL DoFileSave();
+    // or cannot be written. The Yes of SaveModified comes here.
+    virtual BOOL DoFileSave();
 
     const QString& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(const QString& title);

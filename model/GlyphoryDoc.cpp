@@ -63,6 +63,18 @@ void CGlyphoryDoc::OnFileSave()
 
 void CGlyphoryDoc::OnFileSaveAs()
 {
+    SaveAsChosenPath();
+}
+
+BOOL CGlyphoryDoc::DoFileSave()
+{
+    if (IsPictureFileName(m_strPathName))
+        return SaveAsChosenPath();
+    return CDocument::DoFileSave();
+}
+
+BOOL CGlyphoryDoc::SaveAsChosenPath()
+{
     QString name = m_strTitle;
     if (int dot = name.lastIndexOf(u'.'); dot >= 0)
         name.truncate(dot);
@@ -70,10 +82,12 @@ void CGlyphoryDoc::OnFileSaveAs()
                        QStringLiteral("GLF file(*.glf)|*.glf||"));
     dialog.m_strInitialDir = AppSettings.FolderGlf;
     if (dialog.DoModal() != IDOK)
-        return;
+        return FALSE;
     const QString path = dialog.GetPathName();
-    if (OnSaveDocument(path))
-        SetPathName(path, TRUE);
+    if (!OnSaveDocument(path))
+        return FALSE;
+    SetPathName(path, TRUE);
+    return TRUE;
 }
 
 QString SaveChangesQuestion(int languageIndex, const QString& title)

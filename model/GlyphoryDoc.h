@@ -42,6 +42,9 @@ public:
     // The save dialog on the document folder; the chosen path becomes the document's only when
     // the save succeeded.
     void OnFileSaveAs() override;
+    // The framework's save, except that a document still named after the picture it was made
+    // from goes through Save As: the picture is never written over with a face.
+    BOOL DoFileSave() override;
 
     BOOL OpenImageAsDocument(const QString& path);
     // Width and height in pixels of the picture at path, through the kit and "Temp.tif";
@@ -76,6 +79,7 @@ public:
 
 private:
     void RestoreSnapshot(int index);
+    BOOL SaveAsChosenPath();
 };
 
 // Sets the face's size, border size and design area (10 mm around it) from millimetres.

@@ -308,6 +308,28 @@ TEST_F(PictureDocument, PicturesWithoutAModelOrUnreadableOpenNothingSilently)
     EXPECT_TRUE(sink.shown.empty());
 }
 
+TEST_F(PictureDocument, SavingNeverWritesOverThePicture)
+{
+    // The view renames "logo.bmp" to ".glf" on its first paint, but not "LOGO.BMP".
+    for (int language : {0, 6}) {
+        LanguageIndex = language;
+        const QString path = Picture("LOGO.BMP", 591, 260, "bmp");
+        const QByteArray picture = Read("LOGO.BMP");
+        CGlyphoryDoc* doc = Open(path);
+        ASSERT_TRUE(doc);
+        doc->SaveUndoState(0);
+        sink.answers = {IDYES};
+        dialogs.answers = {File("LOGO.glf")};
+        EXPECT_TRUE(doc->SaveModified());
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().m_strFileName, "LOGO");
+        EXPECT_EQ(Read("LOGO.BMP"), picture);
+        EXPECT_EQ(Read("LOGO.glf"), SaveFace(*doc->m_pStamper));
+        EXPECT_EQ(doc->GetPathName(), File("LOGO.glf"));
+        manager.CloseAllDocuments();
+    }
+}
+
 TEST_F(GlyphoryDoc, SaveAndSaveAs)
 {
     CGlyphoryDoc* doc = New("M55", 60, 4);
