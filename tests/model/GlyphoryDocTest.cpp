@@ -120,6 +120,9 @@ TEST_F(GlyphoryDoc, ShiftPresetsAndACancelledPicker)
         EXPECT_EQ(face.m_items.GetHead()->m_rect, c.image) << c.title;
         EXPECT_EQ(doc->m_bMaskOutsideFace, c.mask);
         EXPECT_EQ(picker.calls, 0);
+        // Neither code is a model of the standard table: a model change passes them by.
+        doc->ChangeModel(c.title);
+        EXPECT_EQ(face.m_nWidth, c.face.right);
     }
     EXPECT_EQ(frame.defaultFontSelected, 1);
 }
