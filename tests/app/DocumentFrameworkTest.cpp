@@ -59,7 +59,7 @@ QByteArray NoteBytes(const QString& text)
 
 struct DocumentFramework : ::testing::Test {
     TempProgramFolder program;
-    QTemporaryDir dir;
+    DocumentFolder dir;
     RecordingSink sink;
     ScriptedFileDialogs dialogs;
     CDocManager manager;
@@ -75,26 +75,15 @@ struct DocumentFramework : ::testing::Test {
             return true;
         };
         manager.AddDocTemplate(std::move(t));
-        // Reachable by "nobody" for the read-only folder cases.
-        QFile::setPermissions(dir.path(), kReachable | QFileDevice::WriteOwner);
     }
     void TearDown() override
     {
         manager.RemoveAllTemplates();
         theApp.m_RecentFiles = RecentFileList(4);
     }
-    QString File(const QString& name) const { return dir.path() + u'/' + name; }
-    void Write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(File(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray Read(const QString& name) const
-    {
-        QFile f(File(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-    }
+    QString File(const QString& name) const { return dir.File(name); }
+    void Write(const QString& name, const QByteArray& bytes) const { ASSERT_TRUE(dir.Write(name, bytes)); }
+    QByteArray Read(const QString& name) const { return dir.Read(name); }
     NoteDoc* Open(const QString& text) { return static_cast<NoteDoc*>(manager.OpenDocumentFile(text)); }
 };
 
@@ -137,7 +126,7 @@ TEST_F(DocumentFramework, FailedOpensReportAndLeaveNoDocument)
 {
     Write("short.note", "\x05");
     Write("empty.note", "");
-    QDir(dir.path()).mkdir("folder.note");
+    QDir(dir.Path()).mkdir("folder.note");
     struct Case {
         QString path;
         QString message;  // empty: opens
@@ -179,7 +168,7 @@ TEST_F(DocumentFramework, RecentFilesKeepFourAndDropWhatNoLongerOpens)
 
 TEST_F(DocumentFramework, FailedSavesLeaveTheOldFileAsItWas)
 {
-    QDir(dir.path()).mkdir("ro");
+    QDir(dir.Path()).mkdir("ro");
     Write("ro/old.note", NoteBytes("old"));
     Write("old.note", NoteBytes("old"));
     QFile::setPermissions(File("ro"), kReachable);
@@ -197,7 +186,7 @@ TEST_F(DocumentFramework, FailedSavesLeaveTheOldFileAsItWas)
     EXPECT_FALSE(doc.OnSaveDocument(File("old.note")));
     EXPECT_EQ(sink.Texts().last(), "Failed to save document.");
     EXPECT_EQ(Read("old.note"), NoteBytes("old"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.note"});  // no temporary left
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList{"old.note"});  // no temporary left
     EXPECT_TRUE(doc.IsModified());
 
     doc.failStore = false;

@@ -2,8 +2,10 @@
 // file permissions hold even for root.
 #pragma once
 
+#include <QFile>
 #include <QFileDevice>
 #include <QString>
+#include <QTemporaryDir>
 #include <deque>
 #include <sys/fsuid.h>
 #include <unistd.h>
@@ -42,6 +44,27 @@ private:
 inline constexpr QFileDevice::Permissions kReachable =
     QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
     QFileDevice::ReadOther | QFileDevice::ExeOther;
+
+// A temporary folder of documents, reachable for UnprivilegedFiles.
+class DocumentFolder {
+public:
+    DocumentFolder() { QFile::setPermissions(m_dir.path(), kReachable | QFileDevice::WriteOwner); }
+    QString Path() const { return m_dir.path(); }
+    QString File(const QString& name) const { return m_dir.path() + u'/' + name; }
+    bool Write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(File(name));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+    QByteArray Read(const QString& name) const
+    {
+        QFile f(File(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
 
 class UnprivilegedFiles {
 public:

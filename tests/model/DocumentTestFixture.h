@@ -49,7 +49,7 @@ private:
 
 struct DocumentFixture : ::testing::Test {
     TempProgramFolder program;
-    QTemporaryDir dir;
+    DocumentFolder dir;
     RecordingSink sink;
     ScriptedFileDialogs dialogs;
     FakeKeys keys;
@@ -63,9 +63,8 @@ struct DocumentFixture : ::testing::Test {
         LanguageIndex = 0;
         Units = 1;
         theApp.m_RecentFiles = RecentFileList(4);
-        AppSettings.FolderGlf = dir.path();
+        AppSettings.FolderGlf = dir.Path();
         manager.AddDocTemplate(MakeGlyphoryDocTemplate());
-        QFile::setPermissions(dir.path(), kReachable | QFileDevice::WriteOwner);
     }
     void TearDown() override
     {
@@ -79,18 +78,9 @@ struct DocumentFixture : ::testing::Test {
         Edition = edition;
         FillStampModelTable(edition);
     }
-    QString File(const QString& name) const { return dir.path() + u'/' + name; }
-    void Write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(File(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray Read(const QString& name) const
-    {
-        QFile f(File(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-    }
+    QString File(const QString& name) const { return dir.File(name); }
+    void Write(const QString& name, const QByteArray& bytes) const { ASSERT_TRUE(dir.Write(name, bytes)); }
+    QByteArray Read(const QString& name) const { return dir.Read(name); }
     CGlyphoryDoc* New(const QString& code, double width, double height)
     {
         picker.next = ModelChoice{code, width, height};

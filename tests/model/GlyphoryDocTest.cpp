@@ -351,7 +351,7 @@ TEST_F(GlyphoryDoc, SaveAndSaveAs)
     EXPECT_EQ(shown.m_strFilter, "GLF file(*.glf)|*.glf||");
     EXPECT_EQ(shown.NameFilters(), QStringList{"GLF file(*.glf) (*.glf)"});
     EXPECT_EQ(shown.m_dwFlags, DWORD(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
-    EXPECT_EQ(shown.m_strInitialDir, dir.path());
+    EXPECT_EQ(shown.m_strInitialDir, dir.Path());
     EXPECT_EQ(doc->GetPathName(), File("first.glf"));
     EXPECT_EQ(doc->GetTitle(), "first.glf");
     EXPECT_FALSE(doc->IsModified());
@@ -395,7 +395,7 @@ TEST_F(GlyphoryDoc, SaveAsIntoAReadOnlyFolderKeepsTheOldFileAndPath)
     dialogs.answers = {File("kept.glf")};
     doc->OnFileSaveAs();
     ASSERT_EQ(doc->GetPathName(), File("kept.glf"));
-    QDir(dir.path()).mkdir("ro");
+    QDir(dir.Path()).mkdir("ro");
     Write("ro/old.glf", "old bytes");
     QFile::setPermissions(File("ro"), kReachable);
 
