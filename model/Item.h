@@ -38,6 +38,8 @@ inline constexpr int kHitArcStart = 22;
 inline constexpr int kHitArcEnd = 23;
 inline constexpr int kHitArcSide = 24;      // curved text outside or inside the ellipse
 
+class CDC;
+
 class CItem : public CObject {
 public:
     CItem();
@@ -89,6 +91,9 @@ public:
     void SetLineThickness(double value, double delta);
     void ToggleRightToLeft();
     void ToggleLigature();
+
+    // The selection tracker on screen: frame, guides and handle squares (nothing on output).
+    void DrawTracker(CDC* dc) const;
 
     // Hit tests in 0.01 mm; tol is half a handle's side. The handle tests return hit codes.
     BOOL HitTest(int x, int y, int tol) const;
