@@ -11,6 +11,10 @@
 #include "model/RuntimeClass.h"
 #include "platform/win.h"
 
+class CDC;
+class CFont;
+class CPen;
+
 // m_nKind
 inline constexpr int kItemText = 1;
 inline constexpr int kItemCurvedText = 2;
@@ -37,8 +41,6 @@ inline constexpr int kHitRadius = 21;       // corner radius of a rectangle
 inline constexpr int kHitArcStart = 22;
 inline constexpr int kHitArcEnd = 23;
 inline constexpr int kHitArcSide = 24;      // curved text outside or inside the ellipse
-
-class CDC;
 
 class CItem : public CObject {
 public:
@@ -111,6 +113,35 @@ public:
     // No image block, m_pImageBits null, m_nImageBytes 0.
     void FreeImage();
 
+    // Fonts and measuring. Sizes in points become 0.01 mm as size x 0.352777777 x 100; the extents
+    // are measured at 100 pt and scaled to the character's size. The font is the caller's to
+    // select, restore and delete.
+    std::unique_ptr<CFont> CreateCharFont(CDC* dc, const CChar* ch) const;
+    int GetAverageCharWidth(CDC* dc, const CChar* ch) const;
+    SIZE GetCharExtent(CDC* dc, const CChar* ch) const;
+    SIZE GetStringExtent(CDC* dc, const CChar* ch, const QString& text) const;
+    // Sum of the widths of all characters but the start marker, without gaps.
+    int GetTextWidth(CDC* dc) const;
+
+    // Shapes and images, by the render flags. The pen is the caller's to select and delete.
+    std::unique_ptr<CPen> CreateItemPen() const;
+    void DrawLine(CDC* dc) const;
+    void DrawRectangle(CDC* dc) const;
+    void DrawEllipse(CDC* dc) const;
+    void DrawImage(CDC* dc) const;
+
+    // Colours of the item's elements by the render flags: shape outlines and solid fills, the
+    // black dots of a 1-bit image, and a character of a text or curved-text item.
+    COLORREF ShapeColor() const;
+    COLORREF ImageDotColor() const;
+    COLORREF CharColor(const CChar& ch) const;
+
+    // The ellipse inscribed in rect. Angles in degrees: 0 left of the centre, 90 above, 180 right,
+    // 270 below. The point where the ray from the centre at angle meets the ellipse (0.01 mm), and
+    // the distance from the centre to it.
+    static void GetEllipsePointAtAngle(const RECT& rect, double angle, double& x, double& y);
+    static double GetEllipseRadiusAtAngle(const RECT& rect, double angle);
+
     COLORREF m_crWarning = RGB(200, 0, 0);  // on-screen characters below the minimum size
     OwnedList<CChar> m_chars;               // reading order; text starts with the start marker
     BOOL m_bDirty = 0;                      // text changed since the last layout
@@ -143,6 +174,13 @@ public:
     CChar* m_pCaret = nullptr;              // character before the insertion point, or null
     CChar* m_pAnchor = nullptr;             // where a mouse text selection started
 };
+
+// Screen colours of text being edited or selected.
+inline constexpr COLORREF kCaretTextColor = 0xA04040;        // characters of an item with a caret
+inline constexpr COLORREF kSelectedCharBackColor = 0xFFDCDC;  // behind selected characters
+inline constexpr COLORREF kSelectedBaselineColor = 0xFFC4C4;  // baseline under a selected text item
+inline constexpr COLORREF kLineEndMarkColor = 0xFF0000;       // return arrow while editing
+inline constexpr COLORREF kFreeTextFrameColor = 0xFF0000;     // frame of free-layout text being edited
 
 // Bytes of one image row: the width rounded up to 16 pixels / 8 for 1-bit images, 4 × width for
 // grey ones.

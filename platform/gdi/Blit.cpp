@@ -42,6 +42,9 @@ std::uint32_t Rop3(unsigned table, std::uint32_t P, std::uint32_t S, std::uint32
     return r;
 }
 
+// Larger than any bitmap by far, small enough for 64-bit products of two sizes.
+constexpr long long kMaxBlit = 1 << 24;
+
 bool UsesSource(unsigned t)
 {
     return ((t >> 2) ^ t) & 0x33;
@@ -88,30 +91,32 @@ void AlignedBits(const CBitmap& src, int y, int sx, int dx, int n, std::vector<B
     }
 }
 
-// Sums one source row across each target column's source columns, weighted by their shares.
-template <class RgbOf>
-void SumRow(const CBitmap& src, int sy, RgbOf&& rgbOf, const std::vector<int>& first,
-    const std::vector<int>& column, const std::vector<double>& share, std::vector<double>& r,
-    std::vector<double>& g, std::vector<double>& b)
+// Sums one source row across each target column's source columns, weighted by their shares:
+// the three colours of a colour source, the share of white (1) bits of a monochrome one in r.
+void SumRow(const CBitmap& src, int sy, const std::vector<int>& first, const std::vector<int>& column,
+    const std::vector<double>& share, std::vector<double>& r, std::vector<double>& g, std::vector<double>& b)
 {
     const BYTE* row = src.Row(sy);
-    bool colour = src.BitsPixel() == 32;
+    if (src.BitsPixel() != 32) {
+        for (size_t i = 0; i + 1 < first.size(); ++i) {
+            double white = 0;
+            for (int k = first[i]; k < first[i + 1]; ++k) {
+                int sx = column[size_t(k)];
+                if (row[sx >> 3] & (0x80 >> (sx & 7)))
+                    white += share[size_t(k)];
+            }
+            r[i] = white;
+        }
+        return;
+    }
     for (size_t i = 0; i + 1 < first.size(); ++i) {
         double sr = 0, sg = 0, sb = 0;
         for (int k = first[i]; k < first[i + 1]; ++k) {
-            int sx = column[size_t(k)];
+            const BYTE* p = row + column[size_t(k)] * 4;
             double w = share[size_t(k)];
-            if (colour) {
-                const BYTE* p = row + sx * 4;
-                sr += w * p[2];
-                sg += w * p[1];
-                sb += w * p[0];
-            } else {
-                std::uint32_t c = rgbOf((row[sx >> 3] & (0x80 >> (sx & 7))) ? 1u : 0u);
-                sr += w * ((c >> 16) & 0xFF);
-                sg += w * ((c >> 8) & 0xFF);
-                sb += w * (c & 0xFF);
-            }
+            sr += w * p[2];
+            sg += w * p[1];
+            sb += w * p[0];
         }
         r[i] = sr;
         g[i] = sg;
@@ -162,18 +167,30 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
         return TRUE;
 
     RECT d = ToDeviceRect(x, y, x + width, y + height);
-    int dw = d.right - d.left, dh = d.bottom - d.top;
+    long long dw = (long long)d.right - d.left, dh = (long long)d.bottom - d.top;
     if (dw <= 0 || dh <= 0)
         return TRUE;
     RECT s {};
-    int sw = 0, sh = 0;
+    long long sw = 0, sh = 0;
     if (useSource) {
         s = source->ToDeviceRect(xSrc, ySrc, xSrc + srcWidth, ySrc + srcHeight);
-        sw = s.right - s.left;
-        sh = s.bottom - s.top;
+        sw = (long long)s.right - s.left;
+        sh = (long long)s.bottom - s.top;
         if (sw <= 0 || sh <= 0)
             return TRUE;
     }
+    // Beyond any bitmap: only damaged documents ask for such sizes.
+    if (dw > kMaxBlit || dh > kMaxBlit || sw > kMaxBlit || sh > kMaxBlit)
+        return FALSE;
+
+    gdi::Raster raster(dst, Clip());
+    // Only the target pixels that can change are computed.
+    RECT vis;
+    if (!IntersectRect(&vis, d, raster.Box()))
+        return TRUE;
+    const int i0 = vis.left - d.left, i1 = vis.right - d.left, j0 = vis.top - d.top, j1 = vis.bottom - d.top;
+    const size_t n = size_t(i1 - i0);
+
     // A source that is also the target is read from a copy.
     CBitmap copy;
     if (src == dst) {
@@ -181,7 +198,6 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
         src = &copy;
     }
 
-    gdi::Raster raster(dst, Clip());
     int dbpp = raster.BitsPixel();
     std::uint32_t mask = dbpp == 32 ? 0x00FFFFFFu : 1u;
     std::unique_ptr<gdi::PatternTile> tile;
@@ -197,8 +213,7 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
     bool identity = !src || (sw == dw && sh == dh);
     bool halftone = m_stretchMode == HALFTONE && src && !(identity && sbpp == dbpp);
     std::uint32_t srcBk32 = source ? gdi::DeviceValue(source->m_bkColor, 32) : 0;
-    COLORREF textC = m_textColor, bkC = m_bkColor;
-    std::uint32_t text32 = gdi::DeviceValue(textC, 32), bk32 = gdi::DeviceValue(bkC, 32);
+    std::uint32_t text32 = gdi::DeviceValue(m_textColor, 32), bk32 = gdi::DeviceValue(m_bkColor, 32);
 
     // Converts a source value to the target's depth (outside the halftone mode).
     auto convert = [&](std::uint32_t v) -> std::uint32_t {
@@ -215,19 +230,41 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
             return v ? 0xFFFFFFu : 0u;
         return v ? bk32 : text32;
     };
+    const int srcW = src ? src->Width() : 0, srcH = src ? src->Height() : 0;
 
-    // Fast path: monochrome to monochrome at the same size, whole bytes at a time.
-    if (identity && src && sbpp == 1 && dbpp == 1 && !UsesPattern(table)) {
+    if (identity && src && sbpp == dbpp && !UsesPattern(table)) {
+        // Same size and depth: straight rows, monochrome ones whole bytes at a time.
         std::vector<BYTE> bits;
-        for (int j = 0; j < dh; ++j) {
+        for (int j = j0; j < j1; ++j) {
             int sy = s.top + j, dy = d.top + j;
-            if (sy < 0 || sy >= src->Height())
+            if (sy < 0 || sy >= srcH)
                 continue;
-            int dxMin = std::max<int>(d.left, d.left + (0 - s.left));
-            int dxMax = std::min<int>(d.right, d.left + (src->Width() - s.left));
+            int dxMin = int(std::max<long long>(d.left, (long long)d.left - s.left));
+            int dxMax = int(std::min<long long>(d.right, (long long)d.left + (srcW - s.left)));
             raster.ForVisible(dy, dxMin, dxMax, [&](int a, int b) {
-                AlignedBits(*src, sy, s.left + (a - d.left), a, b - a, bits);
                 BYTE* row = raster.Row(dy);
+                int sx = s.left + (a - d.left);
+                if (dbpp == 32) {
+                    std::uint32_t* dp = reinterpret_cast<std::uint32_t*>(row) + a;
+                    const auto* sp = reinterpret_cast<const std::uint32_t*>(src->Row(sy)) + sx;
+                    int count = b - a;
+                    switch (table) {
+                    case 0xCC:
+                        for (int i = 0; i < count; ++i)
+                            dp[i] = sp[i] & mask;
+                        break;
+                    case 0x88:
+                        for (int i = 0; i < count; ++i)
+                            dp[i] &= sp[i];
+                        break;
+                    default:
+                        for (int i = 0; i < count; ++i)
+                            dp[i] = Rop3(table, 0, sp[i] & mask, dp[i]) & mask;
+                        break;
+                    }
+                    return;
+                }
+                AlignedBits(*src, sy, sx, a, b - a, bits);
                 int b0 = a >> 3, b1 = (b - 1) >> 3;
                 for (int k = b0; k <= b1; ++k) {
                     BYTE m = 0xFF;
@@ -244,122 +281,112 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
         return TRUE;
     }
 
-    // Same-size colour to colour: straight rows.
-    if (identity && src && sbpp == 32 && dbpp == 32) {
-        for (int j = 0; j < dh; ++j) {
-            int sy = s.top + j, dy = d.top + j;
-            if (sy < 0 || sy >= src->Height())
-                continue;
-            int dxMin = std::max<int>(d.left, d.left - s.left);
-            int dxMax = std::min<int>(d.right, d.left + (src->Width() - s.left));
-            const auto* srow = reinterpret_cast<const std::uint32_t*>(src->Row(sy));
-            raster.ForVisible(dy, dxMin, dxMax, [&](int a, int b) {
-                auto* drow = reinterpret_cast<std::uint32_t*>(raster.Row(dy));
-                const std::uint32_t* sp = srow + (s.left + (a - d.left));
-                if (table == 0xCC && !UsesPattern(table)) {
-                    for (int xx = a; xx < b; ++xx)
-                        drow[xx] = sp[xx - a] & 0x00FFFFFFu;
-                    return;
-                }
-                for (int xx = a; xx < b; ++xx)
-                    drow[xx] = Rop3(table, patternAt(xx, dy), sp[xx - a] & 0x00FFFFFFu, drow[xx]) & mask;
-            });
-        }
-        return TRUE;
-    }
-
-    // Source columns of each target column: [colFirst, colEnd) in source device pixels, and for
+    // Source columns of each visible target column: [colFirst, colEnd) in source pixels, and for
     // the halftone mode the share of each source column in the target column.
-    std::vector<int> colFirst(static_cast<size_t>(dw)), colEnd(static_cast<size_t>(dw));
-    std::vector<int> wFirst(static_cast<size_t>(dw) + 1, 0);
+    std::vector<int> colFirst(n), colEnd(n);
+    std::vector<int> wFirst(n + 1, 0);
     std::vector<int> wColumn;
     std::vector<double> wShare;
     if (src) {
-        for (int i = 0; i < dw; ++i) {
+        for (int i = i0; i < i1; ++i) {
+            size_t k = size_t(i - i0);
             long long lo = (long long)i * sw / dw, hi = (long long)(i + 1) * sw / dw;
-            colFirst[size_t(i)] = s.left + int(lo);
-            colEnd[size_t(i)] = s.left + int(std::max(hi, lo + 1));
+            colFirst[k] = int(std::clamp<long long>(s.left + lo, 0, srcW));
+            colEnd[k] = int(std::clamp<long long>(s.left + std::max(hi, lo + 1), 0, srcW));
             if (halftone) {
-                double x0 = s.left + double(i) * sw / dw, x1 = s.left + double(i + 1) * sw / dw;
-                for (int sx = int(std::floor(x0)); sx < int(std::ceil(x1)); ++sx) {
+                double x0 = s.left + double(i) * double(sw) / double(dw);
+                double x1 = s.left + double(i + 1) * double(sw) / double(dw);
+                int first = int(std::max(std::floor(x0), 0.0)),
+                    last = int(std::min(std::ceil(x1), double(srcW)));
+                for (int sx = first; sx < last; ++sx) {
                     double wx = std::min(x1, double(sx + 1)) - std::max(x0, double(sx));
-                    if (sx < 0 || sx >= src->Width() || wx <= 0)
+                    if (wx <= 0)
                         continue;
                     wColumn.push_back(sx);
                     wShare.push_back(wx);
                 }
-                wFirst[size_t(i) + 1] = int(wColumn.size());
+                wFirst[k + 1] = int(wColumn.size());
             }
         }
     }
 
-    std::vector<std::uint32_t> rowVals(static_cast<size_t>(dw));
-    std::vector<char> rowValid(static_cast<size_t>(dw));
-    const size_t n = static_cast<size_t>(dw);
+    std::vector<std::uint32_t> rowVals(n);
+    std::vector<char> rowValid(n);
     std::vector<double> accR(n), accG(n), accB(n), rowR(n), rowG(n), rowB(n), colWeight(n, 0.0);
-    for (size_t i = 0; halftone && i < n; ++i)
-        for (int k = wFirst[i]; k < wFirst[i + 1]; ++k)
-            colWeight[i] += wShare[size_t(k)];
+    for (size_t k = 0; halftone && k < n; ++k)
+        for (int w = wFirst[k]; w < wFirst[k + 1]; ++w)
+            colWeight[k] += wShare[size_t(w)];
     int cachedRow = INT_MIN;
-    for (int j = 0; j < dh; ++j) {
+    bool firstOnly = m_stretchMode == COLORONCOLOR || m_stretchMode == HALFTONE;
+    for (int j = j0; j < j1; ++j) {
         int dy = d.top + j;
-        if (dy < 0 || dy >= raster.Height())
-            continue;
         std::fill(rowValid.begin(), rowValid.end(), char(src ? 0 : 1));
         if (src && halftone) {
             // Area average over the source rectangle the target pixel covers: each source row
             // is first summed across the target columns, then the rows are weighted.
-            double y0 = s.top + double(j) * sh / dh, y1 = s.top + double(j + 1) * sh / dh;
+            double y0 = s.top + double(j) * double(sh) / double(dh);
+            double y1 = s.top + double(j + 1) * double(sh) / double(dh);
             std::fill(accR.begin(), accR.end(), 0.0);
             std::fill(accG.begin(), accG.end(), 0.0);
             std::fill(accB.begin(), accB.end(), 0.0);
             double rowWeight = 0;
-            for (int sy = int(std::floor(y0)); sy < int(std::ceil(y1)); ++sy) {
-                if (sy < 0 || sy >= src->Height())
-                    continue;
+            int first = int(std::max(std::floor(y0), 0.0)), last = int(std::min(std::ceil(y1), double(srcH)));
+            for (int sy = first; sy < last; ++sy) {
                 double wy = std::min(y1, double(sy + 1)) - std::max(y0, double(sy));
                 if (wy <= 0)
                     continue;
                 if (sy != cachedRow) {
-                    SumRow(*src, sy, rgbOf, wFirst, wColumn, wShare, rowR, rowG, rowB);
+                    SumRow(*src, sy, wFirst, wColumn, wShare, rowR, rowG, rowB);
                     cachedRow = sy;
                 }
                 rowWeight += wy;
-                for (size_t i = 0; i < n; ++i) {
-                    accR[i] += wy * rowR[i];
-                    accG[i] += wy * rowG[i];
-                    accB[i] += wy * rowB[i];
-                }
+                for (size_t k = 0; k < n; ++k)
+                    accR[k] += wy * rowR[k];
+                if (sbpp == 32)
+                    for (size_t k = 0; k < n; ++k) {
+                        accG[k] += wy * rowG[k];
+                        accB[k] += wy * rowB[k];
+                    }
             }
-            for (int i = 0; i < dw; ++i) {
-                double wsum = colWeight[size_t(i)] * rowWeight;
+            for (size_t k = 0; k < n; ++k) {
+                double wsum = colWeight[k] * rowWeight;
                 if (wsum <= 0)
                     continue;
-                // Non-negative averages: adding a half and truncating rounds them.
-                int r = int(accR[size_t(i)] / wsum + 0.5), g = int(accG[size_t(i)] / wsum + 0.5),
-                    b = int(accB[size_t(i)] / wsum + 0.5);
+                // Non-negative averages: adding a half and truncating rounds them. A monochrome
+                // source mixes the colours its bits stand for by the share of white.
+                int r, g, b;
+                if (sbpp == 32) {
+                    r = int(accR[k] / wsum + 0.5);
+                    g = int(accG[k] / wsum + 0.5);
+                    b = int(accB[k] / wsum + 0.5);
+                } else {
+                    double white = accR[k] / wsum;
+                    std::uint32_t one = rgbOf(1), zero = rgbOf(0);
+                    auto mix = [&](int shift) {
+                        return int(
+                            ((one >> shift) & 0xFF) * white + ((zero >> shift) & 0xFF) * (1 - white) + 0.5);
+                    };
+                    r = mix(16);
+                    g = mix(8);
+                    b = mix(0);
+                }
                 std::uint32_t v;
                 if (dbpp == 32)
                     v = (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
                 else
-                    v = (r + g + b) / 3 >= DitherThreshold(d.left + i, dy) ? 1u : 0u;
-                rowVals[size_t(i)] = v;
-                rowValid[size_t(i)] = 1;
+                    v = (r + g + b) / 3 >= DitherThreshold(vis.left + int(k), dy) ? 1u : 0u;
+                rowVals[k] = v;
+                rowValid[k] = 1;
             }
         } else if (src) {
             long long lo = (long long)j * sh / dh, hi = (long long)(j + 1) * sh / dh;
-            int sy0 = s.top + int(lo), sy1 = s.top + int(std::max(hi, lo + 1));
-            bool first = m_stretchMode == COLORONCOLOR || m_stretchMode == HALFTONE;
-            for (int i = 0; i < dw; ++i) {
-                int sx0 = colFirst[size_t(i)], sx1 = colEnd[size_t(i)];
+            int sy0 = int(std::clamp<long long>(s.top + lo, 0, srcH));
+            int sy1 = int(std::clamp<long long>(s.top + std::max(hi, lo + 1), 0, srcH));
+            for (size_t k = 0; k < n; ++k) {
                 bool any = false;
                 std::uint32_t v = 0;
-                for (int sy = sy0; sy < sy1 && !(any && first); ++sy) {
-                    if (sy < 0 || sy >= src->Height())
-                        continue;
-                    for (int sx = sx0; sx < sx1 && !(any && first); ++sx) {
-                        if (sx < 0 || sx >= src->Width())
-                            continue;
+                for (int sy = sy0; sy < sy1 && !(any && firstOnly); ++sy)
+                    for (int sx = colFirst[k]; sx < colEnd[k] && !(any && firstOnly); ++sx) {
                         std::uint32_t p = PixelOf(*src, sx, sy);
                         if (!any)
                             v = p;
@@ -369,26 +396,52 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
                             v |= p;
                         any = true;
                     }
-                }
                 if (!any)
                     continue;
-                rowVals[size_t(i)] = convert(v);
-                rowValid[size_t(i)] = 1;
+                rowVals[k] = convert(v);
+                rowValid[k] = 1;
             }
         }
-        raster.ForVisible(dy, d.left, d.right, [&](int a, int b) {
+        raster.ForVisible(dy, vis.left, vis.right, [&](int a, int b) {
             BYTE* row = raster.Row(dy);
+            if (dbpp == 32 && !pat.pattern && (table == 0xCC || table == 0x88)) {
+                // The common copies and masks of colour targets.
+                auto* px = reinterpret_cast<std::uint32_t*>(row);
+                const std::uint32_t* v = rowVals.data() - vis.left;
+                const char* ok = rowValid.data() - vis.left;
+                if (table == 0xCC) {
+                    for (int xx = a; xx < b; ++xx)
+                        if (ok[xx])
+                            px[xx] = v[xx];
+                } else {
+                    for (int xx = a; xx < b; ++xx)
+                        if (ok[xx])
+                            px[xx] &= v[xx];
+                }
+                return;
+            }
+            if (dbpp == 1 && !pat.pattern && (table == 0xCC || table == 0x88)) {
+                for (int xx = a; xx < b; ++xx) {
+                    size_t k = size_t(xx - vis.left);
+                    BYTE bit = BYTE(0x80 >> (xx & 7));
+                    if (rowValid[k] && !rowVals[k])
+                        row[xx >> 3] &= BYTE(~bit);
+                    else if (rowValid[k] && table == 0xCC)
+                        row[xx >> 3] |= bit;
+                }
+                return;
+            }
             for (int xx = a; xx < b; ++xx) {
-                size_t i = size_t(xx - d.left);
-                if (!rowValid[i])
+                size_t k = size_t(xx - vis.left);
+                if (!rowValid[k])
                     continue;
                 if (dbpp == 32) {
                     auto* px = reinterpret_cast<std::uint32_t*>(row) + xx;
-                    *px = Rop3(table, patternAt(xx, dy), rowVals[i], *px & mask) & mask;
+                    *px = Rop3(table, patternAt(xx, dy), rowVals[k], *px & mask) & mask;
                 } else {
                     BYTE bit = BYTE(0x80 >> (xx & 7));
                     std::uint32_t D = (row[xx >> 3] & bit) ? 1u : 0u;
-                    if (Rop3(table, patternAt(xx, dy), rowVals[i], D) & 1u)
+                    if (Rop3(table, patternAt(xx, dy), rowVals[k], D) & 1u)
                         row[xx >> 3] |= bit;
                     else
                         row[xx >> 3] &= BYTE(~bit);

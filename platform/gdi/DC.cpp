@@ -379,7 +379,9 @@ int CDC::IntersectClipRect(int left, int top, int right, int bottom)
 {
     if (m_kind == Kind::None)
         return RGN_ERROR;
-    gdi::Region r = gdi::Region::FromRect(ToDeviceRect(left, top, right, bottom));
+    RECT d = ToDeviceRect(left, top, right, bottom), limit = SaneRegionBox();
+    IntersectRect(&d, d, limit);
+    gdi::Region r = gdi::Region::FromRect(d);
     m_clip = std::make_unique<gdi::Region>(m_clip ? m_clip->Combine(r, RGN_AND) : r);
     return gdi::RegionKind(*m_clip);
 }

@@ -186,6 +186,7 @@ private:
     CBitmap* Target() const { return m_bitmap; }
     const gdi::Region* Clip() const { return m_clip ? m_clip.get() : nullptr; }
     POINT ToDevice(int x, int y) const;
+    static RECT SaneRegionBox() { return gdi::SaneRegionBox(); }
     RECT ToDeviceRect(int l, int t, int r, int b) const;
     int ToDeviceWidth(int w) const;
     int ToDeviceHeight(int h) const;

@@ -11,6 +11,37 @@ namespace {
 
 enum FigureKind { kRectangle, kEllipse, kRoundRect, kPie, kArc };
 
+constexpr int kMaxFigure = 32767;
+
+// The segment clipped to box (Liang-Barsky), for one-pixel lines far longer than any target;
+// false when nothing of it is inside.
+bool ClipLong(const RECT& box, POINT& a, POINT& b)
+{
+    long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
+    if (std::max(std::llabs(dx), std::llabs(dy)) <= 65536)
+        return true;
+    double t0 = 0, t1 = 1;
+    auto edge = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    double x0 = a.x, y0 = a.y;
+    if (!edge(-double(dx), x0 - (box.left - 1)) || !edge(double(dx), (box.right + 1) - x0)
+        || !edge(-double(dy), y0 - (box.top - 1)) || !edge(double(dy), (box.bottom + 1) - y0))
+        return false;
+    POINT na {LONG(std::lround(x0 + t0 * dx)), LONG(std::lround(y0 + t0 * dy))};
+    POINT nb {LONG(std::lround(x0 + t1 * dx)), LONG(std::lround(y0 + t1 * dy))};
+    a = na;
+    b = nb;
+    return true;
+}
+
 // The device values of a pattern for a target depth: monochrome patterns take the text colour for
 // 0 bits and the background colour for 1 bits.
 std::unique_ptr<gdi::PatternTile> MakeTile(
@@ -147,6 +178,7 @@ void CDC::StrokePath(const QPainterPath& path, const PenState& pen)
         stroker.setDashPattern(dashes);
     }
     gdi::PolygonFill fill;
+    fill.SetBounds(raster.Box());
     fill.AddPath(stroker.createStroke(path));
     raster.FillRegion(fill.ToRegion(gdi::FillRule::Winding), pen.paint);
 }
@@ -204,7 +236,8 @@ BOOL CDC::LineTo(int x, int y)
     if (pen.thin) {
         m_lineStyle.pattern = pen.thinPattern;
         gdi::Raster raster(Target(), Clip());
-        gdi::ThinLine(raster, a.x, a.y, b.x, b.y, pen.paint, &m_lineStyle);
+        if (ClipLong(raster.Box(), a, b))
+            gdi::ThinLine(raster, a.x, a.y, b.x, b.y, pen.paint, &m_lineStyle);
         return TRUE;
     }
     QPainterPath path;
@@ -228,9 +261,11 @@ BOOL CDC::Polyline(const POINT* points, int count)
         gdi::LineStyle style;
         style.pattern = pen.thinPattern;
         gdi::Raster raster(Target(), Clip());
-        for (int i = 0; i + 1 < count; ++i)
-            gdi::ThinLine(raster, d[size_t(i)].x, d[size_t(i)].y, d[size_t(i) + 1].x, d[size_t(i) + 1].y,
-                pen.paint, &style);
+        for (int i = 0; i + 1 < count; ++i) {
+            POINT a = d[size_t(i)], b = d[size_t(i) + 1];
+            if (ClipLong(raster.Box(), a, b))
+                gdi::ThinLine(raster, a.x, a.y, b.x, b.y, pen.paint, &style);
+        }
         return TRUE;
     }
     QPainterPath path;
@@ -285,6 +320,16 @@ void CDC::DrawFigure(int kind, int l, int t, int r, int b, int ew, int eh, POINT
     RECT d = ToDeviceRect(l, t, r, b);
     if (d.IsRectEmpty())
         return;
+    // Figures beyond GDI's old 16-bit device range, which only damaged documents could ask for,
+    // are not drawn; nor are figures that lie wholly outside the target.
+    if ((long long)d.right - d.left > kMaxFigure || (long long)d.bottom - d.top > kMaxFigure)
+        return;
+    PenState pen = DevicePen();
+    gdi::Raster raster(Target(), Clip());
+    RECT reach = d, visible;
+    reach.InflateRect(int(pen.width) + 2, int(pen.width) + 2);
+    if (!IntersectRect(&visible, reach, raster.Box()))
+        return;
     int dew = std::abs(ToDeviceWidth(ew)), deh = std::abs(ToDeviceHeight(eh));
     POINT s = ToDevice(p1.x, p1.y), e = ToDevice(p2.x, p2.y);
     auto area = [&](const RECT& box) {
@@ -295,12 +340,10 @@ void CDC::DrawFigure(int kind, int l, int t, int r, int b, int ew, int eh, POINT
         default: return gdi::Region::FromRect(box);
         }
     };
-    gdi::Raster raster(Target(), Clip());
     int bpp = raster.BitsPixel();
     std::unique_ptr<gdi::PatternTile> brushTile;
     bool brush = kind != kArc && m_brushValue.brush.lbStyle != BS_NULL;
     gdi::Paint brushPaint = brush ? BrushPaint(bpp, brushTile) : gdi::Paint {};
-    PenState pen = DevicePen();
 
     if (pen.null) {
         if (brush)
@@ -359,6 +402,7 @@ void CDC::DrawFigure(int kind, int l, int t, int r, int b, int ew, int eh, POINT
     }
     if (brush) {
         gdi::PolygonFill inside;
+        inside.SetBounds(raster.Box());
         inside.AddPath(path);
         raster.FillRegion(inside.ToRegion(gdi::FillRule::Winding), brushPaint);
     }

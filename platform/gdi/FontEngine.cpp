@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QTextLayout>
 #include <QtEndian>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -16,6 +18,7 @@ namespace gdi {
 namespace {
 
 const QString kFallbackFamily = QStringLiteral("DejaVu Sans");
+constexpr int kMaxFontPixels = 32767;
 
 struct PrivateFont {
     int id = -1;
@@ -67,6 +70,8 @@ QFont FontFor(const QString& family, bool bold, bool italic, int pixelSize)
     f.setWeight(bold ? QFont::Bold : QFont::Normal);
     f.setItalic(italic);
     f.setKerning(false);
+    // Width comes from the layer's own horizontal scale, never from a condensed face.
+    f.setStretch(QFont::Unstretched);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setPixelSize(pixelSize);
     return f;
@@ -348,6 +353,8 @@ RealizedFont RealizeFont(const LOGFONT& font, int heightDevice, int widthDevice,
     double cellUnits = face.winAscent + face.winDescent;
     if (heightDevice == 0)
         heightDevice = MulDiv(16, logPixelsY > 0 ? logPixelsY : 96, 96);
+    // Sizes and stretches far beyond any face come only from damaged documents.
+    heightDevice = std::clamp(heightDevice, -kMaxFontPixels, kMaxFontPixels);
     if (heightDevice < 0) {
         f.em = -heightDevice;
         double s = f.em / face.unitsPerEm;
@@ -364,7 +371,7 @@ RealizedFont RealizeFont(const LOGFONT& font, int heightDevice, int widthDevice,
     f.internalLeading = f.height - int(std::lround(f.em));
     double natural = face.avgCharWidth * f.em / face.unitsPerEm;
     if (widthDevice > 0 && natural > 0)
-        f.widthScale = widthDevice / natural;
+        f.widthScale = std::clamp(widthDevice / natural, 1.0 / 64, 64.0);
     f.aveCharWidth = int(std::lround(natural * f.widthScale));
     f.maxCharWidth = int(std::lround(face.maxAdvance * f.ScaleX()));
     f.synthBold = bold && !face.boldFace;
@@ -380,16 +387,16 @@ TextRun LayoutText(const RealizedFont& font, const QString& text)
     run.scaleY = font.em / run.face->unitsPerEm;
     run.scaleX = run.scaleY * font.widthScale;
     if (!NeedsShaping(text)) {
-        int x = 0;
+        long long x = 0;
         run.glyphs.reserve(size_t(text.size()));
         run.positions.reserve(size_t(text.size()));
         for (QChar qc : text) {
             FontFace::Glyph g = run.face->GlyphFor(qc.unicode());
             run.glyphs.push_back(g.index);
-            run.positions.push_back(QPointF(x, 0));
-            x += int(std::lround(g.advance * run.scaleX));
+            run.positions.push_back(QPointF(double(x), 0));
+            x = std::min<long long>(x + std::llround(g.advance * run.scaleX), INT_MAX / 2);
         }
-        run.advance = x;
+        run.advance = int(x);
         return run;
     }
     const Shaped& s = Shape(run.face, text);
@@ -397,7 +404,7 @@ TextRun LayoutText(const RealizedFont& font, const QString& text)
     run.positions.reserve(s.positions.size());
     for (const QPointF& p : s.positions)
         run.positions.push_back(QPointF(std::lround(p.x() * run.scaleX), std::lround(p.y() * run.scaleY)));
-    run.advance = int(std::lround(s.width * run.scaleX));
+    run.advance = int(std::min<double>(std::lround(s.width * run.scaleX), INT_MAX / 2));
     return run;
 }
 

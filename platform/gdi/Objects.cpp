@@ -259,6 +259,7 @@ BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
 {
     RECT r {left, top, right, bottom};
     r.NormalizeRect();
+    IntersectRect(&r, r, gdi::SaneRegionBox());
     m_region = gdi::Region::FromRect(r);
     m_created = true;
     return TRUE;
@@ -273,6 +274,9 @@ BOOL CRgn::CreateEllipticRgn(int left, int top, int right, int bottom)
 {
     RECT r {left, top, right, bottom};
     r.NormalizeRect();
+    RECT limit = gdi::SaneRegionBox();
+    if (r.left < limit.left || r.top < limit.top || r.right > limit.right || r.bottom > limit.bottom)
+        r = RECT {};
     m_region = gdi::EllipseRegion(RECT {r.left, r.top, r.right - 1, r.bottom - 1});
     m_created = true;
     return TRUE;

@@ -278,8 +278,11 @@ template <class F> void PolygonFill::Sweep(int subSamples, FillRule rule, F&& on
     std::vector<std::pair<double, double>> runs;
     size_t next = 0;
     // Sample lines at (k + 0.5) / subSamples within each pixel row.
-    long long firstSample = (long long)std::floor(m_minY * subSamples - 0.5) - 1;
-    long long lastSample = (long long)std::ceil(m_maxY * subSamples - 0.5) + 1;
+    double minY = std::max(m_minY, double(m_bounds.top)), maxY = std::min(m_maxY, double(m_bounds.bottom));
+    if (maxY < minY)
+        return;
+    long long firstSample = (long long)std::floor(minY * subSamples - 0.5) - 1;
+    long long lastSample = (long long)std::ceil(maxY * subSamples - 0.5) + 1;
     for (long long k = firstSample; k <= lastSample; ++k) {
         double y = (double(k) + 0.5) / subSamples;
         while (next < sorted.size() && sorted[next]->y0 <= y)
@@ -303,8 +306,10 @@ void PolygonFill::Spans(FillRule rule, const std::function<void(int, int, int)>&
         int y = int(k);
         for (const auto& r : runs) {
             // Pixel x is covered when its centre x + 0.5 lies in [start, end).
-            int x0 = int(std::ceil(r.first - 0.5));
-            int x1 = int(std::ceil(r.second - 0.5));
+            double lo = std::max(r.first, double(m_bounds.left)),
+                   hi = std::min(r.second, double(m_bounds.right));
+            int x0 = int(std::ceil(lo - 0.5));
+            int x1 = int(std::ceil(hi - 0.5));
             if (x1 > x0)
                 span(y, x0, x1);
         }
@@ -315,8 +320,10 @@ Region PolygonFill::ToRegion(FillRule rule) const
 {
     if (m_edges.empty())
         return Region();
-    int top = int(std::floor(m_minY)) - 1;
-    int bottom = int(std::ceil(m_maxY)) + 1;
+    int top = int(std::max(std::floor(m_minY), double(m_bounds.top))) - 1;
+    int bottom = int(std::min(std::ceil(m_maxY), double(m_bounds.bottom))) + 1;
+    if (bottom < top)
+        return Region();
     std::vector<std::vector<Span>> rows(size_t(bottom - top + 1));
     Spans(rule, [&](int y, int x0, int x1) {
         if (y >= top && y <= bottom)
@@ -332,7 +339,10 @@ void PolygonFill::Coverage(
     if (m_edges.empty())
         return;
     // One buffer over the fill's whole width; each row clears what it touched.
-    int left = int(std::floor(m_minX)) - 1, right = int(std::ceil(m_maxX)) + 2;
+    int left = int(std::max(std::floor(m_minX), double(m_bounds.left))) - 1;
+    int right = int(std::min(std::ceil(m_maxX), double(m_bounds.right))) + 2;
+    if (right <= left)
+        return;
     std::vector<std::uint8_t> cov(static_cast<size_t>(right - left), 0);
     int curRow = 0;
     bool have = false;

@@ -81,6 +81,8 @@ public:
         }
     }
     bool Visible(int x, int y) const;
+    // The part of the bitmap drawing can reach (the bitmap within the clip's bounds).
+    RECT Box() const { return m_box; }
 
     void FillSpan(int y, int x0, int x1, const Paint& paint);
     void FillRegion(const Region& region, const Paint& paint);
@@ -118,6 +120,8 @@ public:
     // The path's closed subpaths after the transform, curves flattened.
     void AddPath(const QPainterPath& path, const QTransform& transform = QTransform());
     bool Empty() const { return m_edges.empty(); }
+    // Only the pixels of box are produced (the target's, so that far-away shapes cost nothing).
+    void SetBounds(const RECT& box) { m_bounds = box; }
 
     Region ToRegion(FillRule rule) const;
     // Calls span(y, x0, x1) for every run of covered pixel centres.
@@ -137,6 +141,7 @@ private:
 
     std::vector<Edge> m_edges;
     double m_minY = 0, m_maxY = 0, m_minX = 0, m_maxX = 0;
+    RECT m_bounds {-(1 << 30), -(1 << 30), 1 << 30, 1 << 30};
 };
 
 // A one-pixel line with an optional on/off pattern in pixels (empty: solid). The pattern's

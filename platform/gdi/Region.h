@@ -55,6 +55,12 @@ private:
     std::vector<Span> m_spans;
 };
 
+// Device coordinates regions are kept within; no target is larger.
+inline RECT SaneRegionBox()
+{
+    return RECT {-65536, -65536, 65536, 65536};
+}
+
 // The spans of a row combined: out := a op b.
 void CombineSpans(const Span* a, int na, const Span* b, int nb, int mode, std::vector<Span>& out);
 

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// Glyphs up to this em size are kept as coverage masks; larger ones are filled where they show.
+constexpr double kMaxCachedEm = 1024;
 
 }  // namespace
 
@@ -119,11 +121,14 @@ void AddGlyph(gdi::PolygonFill& fill, const gdi::FontFace& face, quint32 glyph, 
 const GlyphMask& CachedGlyph(const GlyphKey& key)
 {
     static std::map<GlyphKey, GlyphMask> cache;
+    static size_t bytes = 0;
     auto it = cache.find(key);
     if (it != cache.end())
         return it->second;
-    if (cache.size() > 4000)
+    if (bytes > (size_t(64) << 20)) {
         cache.clear();
+        bytes = 0;
+    }
     gdi::PolygonFill fill;
     AddGlyph(fill, *key.face, key.glyph, key.scaleX, key.scaleY, key.shear, key.bold,
         [](double u, double v) { return QPointF(u, v); });
@@ -164,6 +169,7 @@ const GlyphMask& CachedGlyph(const GlyphKey& key)
                 }
         }
     }
+    bytes += mask.coverage.size() + sizeof(GlyphMask) + sizeof(GlyphKey);
     return cache.emplace(key, std::move(mask)).first->second;
 }
 
@@ -232,6 +238,7 @@ BOOL CDC::TextOut(int x, int y, const QString& text)
                 RECT {o.x + u0, o.y + v0 - f.ascent, o.x + u0 + run.advance, o.y + v0 + f.descent}, bk);
         } else {
             gdi::PolygonFill cell;
+            cell.SetBounds(raster.Box());
             box(u0, v0 - f.ascent, u0 + run.advance, v0 + f.descent, cell);
             raster.FillRegion(cell.ToRegion(gdi::FillRule::Winding), bk);
         }
@@ -242,7 +249,7 @@ BOOL CDC::TextOut(int x, int y, const QString& text)
     double bold = f.synthBold ? std::max(1.0, f.em / 24) : 0;
     for (size_t i = 0; i < run.glyphs.size(); ++i) {
         double gu = u0 + run.positions[i].x(), gv = v0 + run.positions[i].y();
-        if (straight) {
+        if (straight && f.em <= kMaxCachedEm) {
             const GlyphMask& m = CachedGlyph(GlyphKey {run.face, run.glyphs[i], sx, sy, shear, bold, smooth});
             int gx = o.x + int(gu) + m.left, gy = o.y + int(gv) + m.top;
             for (int row = 0; row < m.height; ++row) {
@@ -266,6 +273,7 @@ BOOL CDC::TextOut(int x, int y, const QString& text)
             continue;
         }
         gdi::PolygonFill glyph;
+        glyph.SetBounds(raster.Box());
         AddGlyph(glyph, *run.face, run.glyphs[i], sx, sy, shear, bold,
             [&](double u, double v) { return map(gu + u, gv + v); });
         fill(glyph);
@@ -278,6 +286,7 @@ BOOL CDC::TextOut(int x, int y, const QString& text)
                 RECT {o.x + u0, o.y + v0 + top, o.x + u0 + run.advance, o.y + v0 + top + thick}, ink);
         } else {
             gdi::PolygonFill line;
+            line.SetBounds(raster.Box());
             box(u0, v0 + top, u0 + run.advance, v0 + top + thick, line);
             fill(line);
         }

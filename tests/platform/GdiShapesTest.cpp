@@ -331,3 +331,40 @@ TEST(GdiShapes, WidePenUserStylesDashInLogicalUnits)
     EXPECT_EQ(row, "##########.....##########.....##########.....#####");
     EXPECT_EQ(c.InkBox(), (RECT {0, 4, 50, 7}));  // three pixels wide, flat ends
 }
+
+TEST(GdiShapes, AbsurdSizesFromDamagedDocumentsCostNothing)
+{
+    // Coordinates far beyond any target: nothing hangs, allocates without bound or crashes, and
+    // what does fall on the bitmap is drawn.
+    const int big = 2000000000;
+    Canvas c(50, 40, 32);
+    c.dc.SelectStockObject(BLACK_BRUSH);
+    c.dc.Rectangle(-big, -big, big, big);
+    c.dc.Ellipse(-big, 10, big, 20);
+    c.dc.Pie(-big, -big, big, big, 0, 0, 1, 1);
+    c.dc.RoundRect(-big, -big, big, big, big, big);
+    c.dc.MoveTo(-big, 5);
+    c.dc.LineTo(big, 5);
+    EXPECT_TRUE(c.Black(10, 5));  // the long line shows across the bitmap
+    CPen wide(PS_SOLID, 5, RGB(0, 0, 0));
+    c.dc.SelectObject(&wide);
+    c.dc.MoveTo(-big, 30);
+    c.dc.LineTo(big, -big);
+    POINT zigzag[] = {{-big, -big}, {big, big}, {-big, big}};
+    c.dc.Polyline(zigzag, 3);
+    CFont huge;
+    huge.CreateFont(-big, big, 450, 0, 0, 1, 1, 0, DEFAULT_CHARSET, 0, 0, 0, 0, QStringLiteral("Arial"));
+    c.dc.SelectObject(&huge);
+    c.dc.TextOut(0, 0, QStringLiteral("Wg"));
+    SIZE e;
+    EXPECT_TRUE(c.dc.GetTextExtentPoint32(QStringLiteral("WWWW"), &e));
+    Canvas src(4, 4);
+    EXPECT_FALSE(c.dc.StretchBlt(-big, -big, big, big, &src.dc, 0, 0, 4, 4, SRCCOPY));
+    c.dc.SetStretchBltMode(HALFTONE);
+    c.dc.StretchBlt(0, 0, 50, 40, &src.dc, -big, -big, big, big, SRCCOPY);
+    c.dc.IntersectClipRect(-big, -big, big, big);
+    CRgn region;
+    region.CreateEllipticRgn(-big, -big, big, big);
+    c.dc.SelectClipRgn(&region);
+    c.dc.FillSolidRect(-big, -big, big, big, RGB(1, 2, 3));
+}

@@ -104,6 +104,29 @@ TEST(GdiText, NegativeHeightsAreEmSizesAndPositiveOnesCellHeights)
     EXPECT_EQ(tm.tmHeight, 16);
 }
 
+TEST(GdiText, PointFontsFollowTheContextsResolutionAndMapping)
+{
+    // 9 pt at 96 dpi is 12 pixels, in logical units of the context.
+    CDC screen, mapped;
+    screen.CreateCompatibleDC(nullptr);
+    mapped.CreateCompatibleDC(nullptr);
+    mapped.SetMapMode(MM_ANISOTROPIC);
+    mapped.SetWindowExt(1000, 1000);
+    mapped.SetViewportExt(100, 100);
+    CFont a, b, c;
+    a.CreatePointFont(90, QStringLiteral("Arial"), &screen);
+    b.CreatePointFont(90, QStringLiteral("Arial"), &mapped);
+    c.CreatePointFont(90, QStringLiteral("Arial"));
+    EXPECT_EQ(a.Get().lfHeight, -12);
+    EXPECT_EQ(b.Get().lfHeight, -120);
+    EXPECT_EQ(c.Get().lfHeight, -12);
+    EXPECT_EQ(b.Get().lfFaceName, QStringLiteral("Arial"));
+    // The same size on screen at any zoom.
+    mapped.SelectObject(&b);
+    screen.SelectObject(&a);
+    EXPECT_EQ(MulDiv(Extent(mapped, QStringLiteral("10")).cx, 1, 10), Extent(screen, QStringLiteral("10")).cx);
+}
+
 TEST(GdiText, MetricsAndExtentsFollowTheMapping)
 {
     // A 100-unit font at 42333 / 10000 is 24 device pixels; metrics come back in logical units.

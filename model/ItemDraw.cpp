@@ -1,0 +1,366 @@
+// Item fonts, measuring, pens, and the drawing of lines, rectangles, ellipses and images, with
+// the colours the render flags give them.
+#include <QString>
+#include <climits>
+#include <cmath>
+
+#include "app/AppState.h"
+#include "imaging/Tiff.h"
+#include "model/Item.h"
+#include "platform/gdi/Gdi.h"
+
+namespace {
+
+constexpr double kPointMm = 0.352777777;  // one point in mm
+constexpr double kDotMm = 0.042333333333333334;  // one 600-dpi dot in mm
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = 0x0000FF;
+
+// Truncation toward zero; values beyond the int range (only from damaged documents) are clamped
+// and NaN counts as 0.
+int Trunc(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= double(INT_MAX))
+        return INT_MAX;
+    if (v <= -double(INT_MAX))
+        return -INT_MAX;
+    return int(v);
+}
+
+BYTE CharSetOf(const QString& face)
+{
+    return face == QStringLiteral("Helvetica") ? ANSI_CHARSET : DEFAULT_CHARSET;
+}
+
+// Bitmap 264, the dot pattern of "Fill with Dots": 24 x 24, 2 x 2 cells of 12 x 12, each white
+// with a black disc 8 pixels across.
+void MakeDotPattern(CBitmap& bitmap)
+{
+    bitmap.CreateBitmap(24, 24, 1, 1, nullptr);
+    std::fill(bitmap.Bits(), bitmap.Bits() + bitmap.ByteCount(), BYTE(0xFF));
+    struct Run {
+        int row, first, last;
+    } runs[] = {{2, 4, 7}, {3, 3, 8}, {4, 2, 9}, {5, 2, 9}, {6, 2, 9}, {7, 2, 9}, {8, 3, 8}, {9, 4, 7}};
+    for (int cy = 0; cy < 24; cy += 12)
+        for (int cx = 0; cx < 24; cx += 12)
+            for (const Run& r : runs)
+                for (int x = r.first; x <= r.last; ++x) {
+                    int px = cx + x, py = cy + r.row;
+                    bitmap.Row(py)[px >> 3] &= BYTE(~(0x80 >> (px & 7)));
+                }
+}
+
+// The display's depth, which grey images are stored at.
+int DisplayBitsPerPixel()
+{
+    DEVMODE mode;
+    if (!EnumDisplaySettings(nullptr, ENUM_CURRENT_SETTINGS, &mode))
+        return 32;
+    return int(mode.dmBitsPerPel);
+}
+
+// The brushes and pen of a rectangle or an ellipse, selected for one drawing and restored after it.
+class ShapeTools {
+public:
+    ShapeTools(CDC* dc, const CItem& item)
+        : m_dc(dc)
+    {
+        m_pen = item.CreateItemPen();
+        m_oldPen = dc->SelectObject(m_pen.get());
+        m_oldBrush = dc->SelectStockObject(NULL_BRUSH);
+        if (!item.m_bFill)
+            return;
+        if (item.m_nArcDir == 10) {
+            // Dots in the context's text colour on its background colour, and no outline.
+            MakeDotPattern(m_dots);
+            m_brush.CreatePatternBrush(&m_dots);
+            dc->SelectStockObject(NULL_PEN);
+        } else {
+            m_brush.CreateSolidBrush(item.ShapeColor());
+        }
+        dc->SelectObject(&m_brush);
+    }
+    ~ShapeTools()
+    {
+        m_dc->SelectObject(m_oldPen);
+        m_dc->SelectObject(m_oldBrush);
+    }
+    ShapeTools(const ShapeTools&) = delete;
+    ShapeTools& operator=(const ShapeTools&) = delete;
+
+private:
+    CDC* m_dc;
+    std::unique_ptr<CPen> m_pen;
+    CBitmap m_dots;
+    CBrush m_brush;
+    CPen* m_oldPen = nullptr;
+    CGdiObject* m_oldBrush = nullptr;
+};
+
+}  // namespace
+
+// ---- colours
+
+COLORREF CItem::ShapeColor() const
+{
+    if (m_bSelected && !RenderForOutput)
+        return 0xA0A0FF;
+    if (m_nMode != 0)
+        return RenderForOutput ? kWhite : 0xFAFAFA;
+    return kBlack;
+}
+
+COLORREF CItem::ImageDotColor() const
+{
+    return m_bSelected && !RenderForOutput ? kRed : kBlack;
+}
+
+COLORREF CItem::CharColor(const CChar& ch) const
+{
+    if (RenderForOutput)
+        return m_bFill ? kWhite : kBlack;
+    if (m_pCaret)
+        return kCaretTextColor;
+    if (ch.m_dSize < MinimumFontSize - 0.01)
+        return m_bFill ? 0xF0F0FF : m_crWarning;
+    return m_bFill ? 0xFAFAFA : kBlack;
+}
+
+// ---- fonts and measuring
+
+std::unique_ptr<CFont> CItem::CreateCharFont(CDC* dc, const CChar* ch) const
+{
+    int average = GetAverageCharWidth(dc, ch);
+    int height = -Trunc(ch->m_dSize * kPointMm * 100 * (ch->m_dHeightScale / 100));
+    int width = Trunc(average * (ch->m_dWidthScale / 100));
+    auto font = std::make_unique<CFont>();
+    font->CreateFont(height, width, ch->m_nEscapement, 0, ch->m_bBold ? FW_BOLD : 0, ch->m_bItalic ? 1 : 0,
+        ch->m_bUnderline ? 1 : 0, 0, CharSetOf(ch->m_strFace), 0, 0, PROOF_QUALITY, 0, ch->m_strFace);
+    return font;
+}
+
+int CItem::GetAverageCharWidth(CDC* dc, const CChar* ch) const
+{
+    CDC screen;
+    if (!dc) {
+        screen.CreateCompatibleDC(nullptr);
+        dc = &screen;
+    }
+    CFont font;
+    font.CreateFont(Trunc(ch->m_dSize * -kPointMm * 100), 0, 0, 0, ch->m_bBold ? FW_BOLD : 0,
+        ch->m_bItalic ? 1 : 0, 0, 0, CharSetOf(ch->m_strFace), 0, 0, DEFAULT_QUALITY, 0, ch->m_strFace);
+    CFont* old = dc->SelectObject(&font);
+    TEXTMETRIC tm;
+    dc->GetTextMetrics(&tm);
+    dc->SelectObject(old);
+    return tm.tmAveCharWidth;
+}
+
+namespace {
+
+// The extent of text in the font of ch at 100 pt, measured in a memory context of the default
+// mapping (one unit per pixel), scaled to ch's size.
+SIZE ExtentAt100(const CItem& item, CDC* dc, const CChar* ch, const QString& text, BYTE charSet)
+{
+    CChar copy;
+    CopyChar(*ch, copy);
+    copy.m_dSize = 100;
+    CDC mem;
+    mem.CreateCompatibleDC(dc);
+    int average = item.GetAverageCharWidth(&mem, &copy);
+    CFont font;
+    font.CreateFont(-Trunc(100 * kPointMm * 100 * (ch->m_dHeightScale / 100)),
+        Trunc(average * (ch->m_dWidthScale / 100)), ch->m_nEscapement, 0, ch->m_bBold ? FW_BOLD : 0,
+        ch->m_bItalic ? 1 : 0, 0, 0, charSet, 0, 0, PROOF_QUALITY, 0, ch->m_strFace);
+    CFont* old = mem.SelectObject(&font);
+    SIZE s {};
+    mem.GetTextExtentPoint32(text, &s);
+    mem.SelectObject(old);
+    return SIZE {Trunc(s.cx * ch->m_dSize / 100), Trunc(s.cy * ch->m_dSize / 100)};
+}
+
+}  // namespace
+
+SIZE CItem::GetCharExtent(CDC* dc, const CChar* ch) const
+{
+    return ExtentAt100(*this, dc, ch, QString(QChar(char16_t(ch->m_nCode))), CharSetOf(ch->m_strFace));
+}
+
+SIZE CItem::GetStringExtent(CDC* dc, const CChar* ch, const QString& text) const
+{
+    return ExtentAt100(*this, dc, ch, text, DEFAULT_CHARSET);
+}
+
+int CItem::GetTextWidth(CDC* dc) const
+{
+    long long width = 0;
+    for (const CChar* ch : m_chars)
+        if (ch->m_nCode != 0)
+            width += GetCharExtent(dc, ch).cx;
+    return int(std::clamp<long long>(width, INT_MIN, INT_MAX));
+}
+
+// ---- pens and shapes
+
+std::unique_ptr<CPen> CItem::CreateItemPen() const
+{
+    auto pen = std::make_unique<CPen>();
+    COLORREF color = ShapeColor();
+    if (m_bFill) {
+        pen->CreatePen(PS_SOLID, 0, color);
+        return pen;
+    }
+    int width = Trunc(m_dThickness * 100);
+    if (m_nKind == kItemRectangle || m_nKind == kItemEllipse) {
+        long long w = (long long)m_rect.right - m_rect.left + 1,
+                  h = (long long)m_rect.bottom - m_rect.top + 1;
+        width = int(std::min<long long>(width, std::min(w, h) / 2));
+    }
+    width = std::max(width, 0);
+    DWORD style = PS_GEOMETRIC | PS_INSIDEFRAME;
+    std::vector<DWORD> entries;
+    auto entry = [](double mm) { return DWORD(std::max(Trunc(mm * 100), 0)); };
+    if (m_nPenStyle == 2)
+        entries = {entry(m_dDash), entry(m_dGap)};
+    else if (m_nPenStyle == 3)
+        entries = {entry(m_dDash), entry(m_dGap), entry(m_dDot), entry(m_dGap)};
+    if (!entries.empty())
+        style |= PS_USERSTYLE;
+    if (m_nCornerStyle == 1)
+        style |= PS_ENDCAP_FLAT | PS_JOIN_MITER;
+    LOGBRUSH brush {BS_SOLID, color, nullptr};
+    if (!pen->ExtCreatePen(
+            style, DWORD(width), &brush, DWORD(entries.size()), entries.empty() ? nullptr : entries.data()))
+        pen->ExtCreatePen(PS_GEOMETRIC | PS_INSIDEFRAME, DWORD(width), &brush, 0, nullptr);
+    return pen;
+}
+
+void CItem::DrawLine(CDC* dc) const
+{
+    std::unique_ptr<CPen> pen = CreateItemPen();
+    CPen* oldPen = dc->SelectObject(pen.get());
+    CGdiObject* oldBrush = dc->SelectStockObject(NULL_BRUSH);
+    dc->MoveTo(m_rect.left, m_rect.top);
+    dc->LineTo(m_rect.right, m_rect.bottom);
+    dc->SelectObject(oldPen);
+    dc->SelectObject(oldBrush);
+}
+
+void CItem::DrawRectangle(CDC* dc) const
+{
+    ShapeTools tools(dc, *this);
+    if (m_dThickness > m_dRadiusX || m_dThickness > m_dRadiusY)
+        dc->Rectangle(&m_rect);
+    else
+        dc->RoundRect(m_rect.left, m_rect.top, m_rect.right, m_rect.bottom,
+            Trunc((2 * m_dRadiusX - m_dThickness) * 100), Trunc((2 * m_dRadiusY - m_dThickness) * 100));
+}
+
+void CItem::DrawEllipse(CDC* dc) const
+{
+    ShapeTools tools(dc, *this);
+    if (m_dStartAngle == m_dEndAngle) {
+        dc->Ellipse(&m_rect);
+        return;
+    }
+    double sx, sy, ex, ey;
+    GetEllipsePointAtAngle(m_rect, m_dStartAngle, sx, sy);
+    GetEllipsePointAtAngle(m_rect, m_dEndAngle, ex, ey);
+    POINT start {Trunc(sx), Trunc(sy)}, end {Trunc(ex), Trunc(ey)};
+    // The system draws counter-clockwise from the first radial point to the second.
+    POINT first = m_nArcDir == 2 ? start : end, second = m_nArcDir == 2 ? end : start;
+    if (m_bFill)
+        dc->Pie(&m_rect, first, second);
+    else
+        dc->Arc(&m_rect, first, second);
+}
+
+// ---- images
+
+void CItem::DrawImage(CDC* dc) const
+{
+    long long width = (long long)m_rect.right - m_rect.left, height = (long long)m_rect.bottom - m_rect.top;
+    if (width <= 0 || height <= 0 || width > INT_MAX || height > INT_MAX || !m_pImageBits
+        || m_nImageWidth <= 0 || m_nImageHeight <= 0)
+        return;
+    long long need = ImageRowBytes(m_nImageWidth, m_bGreyImage != 0) * m_nImageHeight;
+    if (need > m_nImageBytes || need > (long long)m_hImage.Size())
+        return;
+
+    if (!m_bGreyImage) {
+        if (RenderForOutput && RenderPass != 0)
+            return;
+        CBitmap picture;
+        if (!picture.CreateBitmap(m_nImageWidth, m_nImageHeight, 1, 1, m_pImageBits))
+            return;
+        CDC mem;
+        mem.CreateCompatibleDC(dc);
+        CBitmap* old = mem.SelectObject(&picture);
+        COLORREF oldText = dc->SetTextColor(ImageDotColor());
+        int oldMode = dc->SetStretchBltMode(HALFTONE);
+        dc->StretchBlt(m_rect.left, m_rect.top, int(width), int(height), &mem, 0, 0, m_nImageWidth,
+            m_nImageHeight, SRCAND);
+        dc->SetStretchBltMode(oldMode);
+        dc->SetTextColor(oldText);
+        mem.SelectObject(old);
+        return;
+    }
+
+    int depth = DisplayBitsPerPixel();
+    if (depth != CTiff::kDisplayBitsPerPixel)
+        return;
+    SIZE size {int(width), int(height)};
+    dc->LPtoDP(&size);
+    if (!RenderForOutput) {
+        // On screen the picture is resampled to its size at 600 dpi and turned into black and
+        // white dots by the halftone stretch.
+        int w600 = Trunc(double(width) / 100 / kDotMm), h600 = Trunc(double(height) / 100 / kDotMm);
+        auto stored = std::make_unique<CBitmap>();
+        if (!stored->CreateBitmap(m_nImageWidth, m_nImageHeight, 1, UINT(depth), m_pImageBits))
+            return;
+        CTiff::BitmapPtr dots = CTiff::StretchToDisplay(std::move(stored), w600, h600);
+        if (!dots)
+            return;
+        CBitmap screen;
+        if (!screen.CreateBitmap(size.cx, size.cy, 1, 1, nullptr))
+            return;
+        CDC source, target;
+        source.CreateCompatibleDC(dc);
+        target.CreateCompatibleDC(dc);
+        CBitmap* oldSource = source.SelectObject(dots.get());
+        CBitmap* oldTarget = target.SelectObject(&screen);
+        target.FillSolidRect(0, 0, size.cx, size.cy, kWhite);
+        target.SetStretchBltMode(HALFTONE);
+        target.StretchBlt(0, 0, size.cx, size.cy, &source, 0, 0, w600, h600, SRCCOPY);
+        COLORREF oldText = dc->SetTextColor(ImageDotColor());
+        dc->StretchBlt(
+            m_rect.left, m_rect.top, int(width), int(height), &target, 0, 0, size.cx, size.cy, SRCAND);
+        dc->SetTextColor(oldText);
+        source.SelectObject(oldSource);
+        target.SelectObject(oldTarget);
+        return;
+    }
+    if (RenderPass == 0)
+        return;
+    // On output the picture is screened at the output's own resolution.
+    auto stored = std::make_unique<CBitmap>();
+    if (!stored->CreateBitmap(m_nImageWidth, m_nImageHeight, 1, UINT(depth), m_pImageBits))
+        return;
+    CTiff::BitmapPtr resampled = CTiff::StretchToDisplay(std::move(stored), size.cx, size.cy);
+    if (!resampled)
+        return;
+    CTiff::BitmapPtr screened
+        = RenderLabel ? CTiff::HalftoneLabel(std::move(resampled)) : CTiff::Halftone(std::move(resampled));
+    if (!screened)
+        return;
+    CDC mem;
+    mem.CreateCompatibleDC(nullptr);
+    CBitmap* old = mem.SelectObject(screened.get());
+    COLORREF oldText = dc->SetTextColor(kBlack);
+    dc->StretchBlt(m_rect.left, m_rect.top, int(width), int(height), &mem, 0, 0, size.cx, size.cy, SRCAND);
+    dc->SetTextColor(oldText);
+    mem.SelectObject(old);
+}
