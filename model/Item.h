@@ -102,7 +102,11 @@ public:
     BOOL HitTestText(int x, int y, int tol) const;
     BOOL HitTestLine(int x, int y) const;
     BOOL HitTestRectangle(int x, int y) const;
+    BOOL HitTestEllipse(int x, int y) const;
+    BOOL HitTestCurvedText(int x, int y) const;  // on the ring of the text along the arc
     int HitTestHandleText(int x, int y, int tol, BOOL sizing, BOOL isCurrent) const;
+    int HitTestHandleCurvedText(int x, int y, int tol, BOOL sizing, BOOL isCurrent) const;
+    int HitTestHandleEllipse(int x, int y, int tol, BOOL sizing) const;
     int HitTestHandleLine(int x, int y, int tol, BOOL sizing) const;
     int HitTestHandleRectangle(int x, int y, int tol, BOOL sizing) const;
     int HitTestHandleImage(int x, int y, int tol, BOOL sizing) const;

@@ -10,6 +10,7 @@ namespace {
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
 constexpr COLORREF kHandleBlue = RGB(64, 64, 255);
+constexpr COLORREF kPaleBlue = RGB(196, 196, 255);
 constexpr COLORREF kGrey = RGB(196, 196, 196);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
@@ -120,6 +121,65 @@ void RectangleTracker(CDC* dc, const CItem& item, const HandleSize& s)
     CentreMark(dc, r);
 }
 
+POINT EllipsePoint(const RECT& r, double angle)
+{
+    double x, y;
+    CItem::GetEllipsePointAtAngle(r, angle, x, y);
+    return POINT{int(x), int(y)};
+}
+
+void CurvedTextTracker(CDC* dc, const CItem& item, const HandleSize& s)
+{
+    const RECT& r = item.m_rect;
+    const POINT start = EllipsePoint(r, item.m_dStartAngle);
+    const POINT end = EllipsePoint(r, item.m_dEndAngle);
+    const CChar* marker = item.m_chars.GetHead();
+    const POINT caret = marker ? POINT{marker->m_rcCaret.left, marker->m_rcCaret.top} : r.CenterPoint();
+    CPen guide(PS_SOLID, 0, kPaleBlue);
+    CPen dotted(PS_DOT, 0, kPaleBlue);
+    CPen black(PS_SOLID, 0, kBlack);
+    CPen blue(PS_SOLID, 0, kBlue);
+    CBrush green(kGreen);
+    CBrush white(kWhite);
+    DcState state(dc);
+    dc->SetBkMode(TRANSPARENT);
+    state.Select(&guide);
+    state.SelectStock(NULL_BRUSH);
+    dc->Ellipse(&r);
+    if (item.m_bSelected) {
+        state.Select(&dotted);
+        dc->Rectangle(&r);
+        state.Select(&guide);
+        dc->MoveTo(item.m_nMode != 0 ? end : start);
+        dc->LineTo(caret);
+        state.Select(&black);
+        state.Select(&green);
+        for (POINT p : {start, end, caret})
+            Square(dc, p, s);
+        state.Select(&blue);
+        state.Select(&white);
+        for (POINT p : {POINT{r.left, r.top}, POINT{r.right, r.top}, POINT{r.left, r.bottom}, POINT{r.right, r.bottom}})
+            Square(dc, p, s);
+    }
+    CentreMark(dc, r);
+}
+
+void EllipseTracker(CDC* dc, const CItem& item, const HandleSize& s)
+{
+    CPen dotted(PS_DOT, 0, kRed);
+    CPen black(PS_SOLID, 0, kBlack);
+    CBrush green(kGreen);
+    DcState state(dc);
+    dc->SetBkMode(TRANSPARENT);
+    state.Select(&dotted);
+    ClosedOutline(dc, item.m_rect);
+    state.Select(&black);
+    state.Select(&green);
+    Square(dc, EllipsePoint(item.m_rect, item.m_dStartAngle), s);
+    Square(dc, EllipsePoint(item.m_rect, item.m_dEndAngle), s);
+    CentreMark(dc, item.m_rect);
+}
+
 void ImageTracker(CDC* dc, const CItem& item)
 {
     CPen pen(PS_SOLID, 0, kRed);
@@ -140,6 +200,8 @@ void CItem::DrawTracker(CDC* dc) const
     const HandleSize size{PixelsToLogical(dc, a), PixelsToLogical(dc, a + 1)};
     switch (m_nKind) {
     case kItemText: TextTracker(dc, *this, size); break;
+    case kItemCurvedText: CurvedTextTracker(dc, *this, size); break;
+    case kItemEllipse: EllipseTracker(dc, *this, size); break;
     case kItemLine: LineTracker(dc, *this, size); break;
     case kItemRectangle: RectangleTracker(dc, *this, size); break;
     case kItemImage: ImageTracker(dc, *this); break;

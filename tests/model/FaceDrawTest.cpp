@@ -457,6 +457,74 @@ TEST(Trackers, RectangleGuidesRadiusHandleAndCentreMark)
     EXPECT_EQ(blackCount, 1 + 3 + 5 + 1 + 3 + 7 + 13 + 7 + 3 + 1 + 5 + 3 + 1);
 }
 
+TEST(Trackers, CurvedTextAndEllipseArcs)
+{
+    CItem curved;
+    curved.m_nKind = kItemCurvedText;
+    curved.m_rect = RECT{1000, 1000, 3000, 2000};
+    curved.m_dStartAngle = 0;
+    curved.m_dEndAngle = 180;
+    auto* marker = new CChar;
+    marker->m_rcCaret = RECT{1100, 1400, 1150, 1300};
+    curved.m_chars.AddTail(marker);
+    curved.m_pCaret = marker;
+
+    // Being edited: the guide ellipse and the centre mark only.
+    CRecordingDC dc;
+    MapScreen(dc, 1.0);
+    curved.DrawTracker(&dc);
+    QStringList ops;
+    for (const GdiRecord& r : dc.Records())
+        ops << r.op;
+    EXPECT_EQ(ops, (QStringList{"Ellipse", "StretchBlt", "StretchBlt"}));
+    EXPECT_EQ(dc.Records()[0].pen.elpColor, RGB(196, 196, 255));
+    EXPECT_EQ(dc.Records()[0].brush.lbStyle, BS_NULL);
+
+    // Selected: the dotted box, the line from the arc's start to the caret point, three green and
+    // four white squares.
+    for (int mode : {0, 1}) {
+        curved.m_nMode = mode;
+        curved.m_bSelected = TRUE;
+        dc.ClearRecords();
+        curved.DrawTracker(&dc);
+        ops.clear();
+        for (const GdiRecord& r : dc.Records())
+            ops << r.op;
+        EXPECT_EQ(ops, (QStringList{"Ellipse", "Rectangle", "LineTo", "Rectangle", "Rectangle", "Rectangle",
+                                    "Rectangle", "Rectangle", "Rectangle", "Rectangle", "StretchBlt", "StretchBlt"}));
+        const GdiRecord& box = dc.Records()[1];
+        EXPECT_EQ(box.pen.elpPenStyle, PS_DOT);
+        EXPECT_EQ(box.brush.lbStyle, BS_NULL);
+        const GdiRecord& line = dc.Records()[2];
+        EXPECT_EQ(line.points, (std::vector<POINT>{{mode ? 3000 : 1000, 1500}, {1100, 1400}}));
+        const SIZE a = PixelsToLogical(&dc, 2);
+        EXPECT_EQ(dc.Records()[5].points[0], (POINT{1100 - a.cx, 1400 - a.cy}));
+        EXPECT_EQ(dc.Records()[5].brush.lbColor, RGB(0, 255, 0));
+        EXPECT_EQ(dc.Records()[6].brush.lbColor, RGB(255, 255, 255));
+        EXPECT_EQ(dc.Records()[6].pen.elpColor, RGB(0, 0, 255));
+        EXPECT_EQ(dc.Records()[9].points[0], (POINT{3000 - a.cx, 2000 - a.cy}));
+    }
+
+    CItem ellipse;
+    ellipse.m_nKind = kItemEllipse;
+    ellipse.m_rect = RECT{1000, 1000, 3000, 2000};
+    ellipse.m_dStartAngle = 90;
+    ellipse.m_dEndAngle = 270;
+    ellipse.m_bSelected = TRUE;
+    dc.ClearRecords();
+    ellipse.DrawTracker(&dc);
+    ops.clear();
+    for (const GdiRecord& r : dc.Records())
+        ops << r.op;
+    EXPECT_EQ(ops, (QStringList{"Polyline", "Rectangle", "Rectangle", "StretchBlt", "StretchBlt"}));
+    EXPECT_EQ(dc.Records()[0].pen.elpPenStyle, PS_DOT);
+    EXPECT_EQ(dc.Records()[0].pen.elpColor, RGB(255, 0, 0));
+    const SIZE a = PixelsToLogical(&dc, 2);
+    EXPECT_EQ(dc.Records()[1].points[0], (POINT{2000 - a.cx, 1000 - a.cy}));
+    EXPECT_EQ(dc.Records()[2].points[0], (POINT{2000 - a.cx, 2000 - a.cy}));
+    EXPECT_EQ(dc.Records()[2].brush.lbColor, RGB(0, 255, 0));
+}
+
 TEST(Trackers, ImageOutlineAndTheTextFrameBitmap)
 {
     CItem image;
