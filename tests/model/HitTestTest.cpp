@@ -4,28 +4,13 @@
 #include <cmath>
 #include <memory>
 
+#include "FaceFixtures.h"
 #include "model/Stamper.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 constexpr int kTol = 20;
-
-CItem* AddItem(CStamper& face, int kind, RECT rect, bool selected = true)
-{
-    auto* item = new CItem;
-    item->m_nKind = kind;
-    item->m_rect = rect;
-    item->m_bSelected = selected;
-    if (item->IsText()) {
-        auto* marker = new CChar;
-        marker->m_dSize = 10.0;
-        marker->m_dLeading = 10.0;
-        item->m_chars.AddTail(marker);
-    }
-    face.m_items.AddTail(item);
-    return item;
-}
 
 // The view's mouse-down: the anchor and a copy of every selected item as its drag origin.
 void Press(CStamper& face, POINT at)
