@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/FaceGeometry.h"
 #include "model/Stamper.h"
 #include "platform/providers.h"
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.29577950560105;
 
 // How far a moved item shifts so that its near edge lands on 0 or its far edge on size.
 int SnapShift(LONG lo, LONG hi, int size)
@@ -56,24 +55,11 @@ int MirrorVertically(int h)
     }
 }
 
-// The angle of (x, y) about the centre, 0 left, 90 up, 180 right, 270 down; on the horizontal
-// axis (the centre included) it stays as it was.
+// The angle of an arc handle at (x, y); on the horizontal axis through the centre (the centre
+// included) it stays as it was.
 double ArcHandleAngle(const RECT& r, int x, int y, double angle)
 {
-    const POINT c = r.CenterPoint();
-    if (x == c.x) {
-        if (y < c.y)
-            return 90;
-        if (y > c.y)
-            return 270;
-        return angle;
-    }
-    if (y == c.y)
-        return angle;
-    const double t = std::atan(double(std::abs(y - c.y)) / double(std::abs(x - c.x))) * kDegreesPerRadian;
-    if (x < c.x)
-        return y < c.y ? t : 360 - t;
-    return y < c.y ? 180 - t : 180 + t;
+    return y == r.CenterPoint().y ? angle : AngleOfPoint(r, x, y);
 }
 
 // A line end dragged with Shift: 45-degree diagonals, horizontal and vertical.
@@ -153,6 +139,12 @@ int CStamper::DragHandle(UINT flags, int handle, int x, int y)
         angle = ArcHandleAngle(c->m_rect, x, y, angle);
         if (mouseShift && angle != was)
             angle = int(angle / 5) * 5;
+        return handle;
+    }
+    if (handle == kHitArcSide) {
+        // Curved text goes inside the ellipse when the point lies within it.
+        const double a = AngleOfPoint(c->m_rect, x, y);
+        c->m_nArcDir = DistanceFromCentre(c->m_rect, x, y) < CItem::GetEllipseRadiusAtAngle(c->m_rect, a) ? 2 : 1;
         return handle;
     }
     if (c->m_nKind == kItemLine && (handle == kHitLineStart || handle == kHitLineEnd)) {

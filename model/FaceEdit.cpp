@@ -372,35 +372,30 @@ void CStamper::DragText(int x, int y)
         m_pCurrent->SelectToPoint(x, y);
 }
 
-BOOL CStamper::SelectNext()
+namespace {
+
+// Tab and Shift+Tab: the item after (before) the current one, round the list, alone selected; the
+// head, added to the selection, when nothing is current.
+BOOL SelectStep(CStamper& face, bool forward)
 {
-    if (m_items.IsEmpty())
+    OwnedList<CItem>& items = face.m_items;
+    if (items.IsEmpty())
         return FALSE;
-    CItem* item = m_items.GetHead();
-    if (m_pCurrent) {
-        CItem* next = m_items.Next(m_pCurrent);
-        item = next ? next : m_items.GetHead();
-        SelectAll(FALSE);
+    CItem* item = items.GetHead();
+    if (face.m_pCurrent) {
+        CItem* next = forward ? items.Next(face.m_pCurrent) : items.Prev(face.m_pCurrent);
+        item = next ? next : forward ? items.GetHead() : items.GetTail();
+        face.SelectAll(FALSE);
     }
-    m_pCurrent = item;
+    face.m_pCurrent = item;
     item->m_bSelected = TRUE;
     return TRUE;
 }
 
-BOOL CStamper::SelectPrevious()
-{
-    if (m_items.IsEmpty())
-        return FALSE;
-    CItem* item = m_items.GetHead();
-    if (m_pCurrent) {
-        CItem* previous = m_items.Prev(m_pCurrent);
-        item = previous ? previous : m_items.GetTail();
-        SelectAll(FALSE);
-    }
-    m_pCurrent = item;
-    item->m_bSelected = TRUE;
-    return TRUE;
-}
+}  // namespace
+
+BOOL CStamper::SelectNext() { return SelectStep(*this, true); }
+BOOL CStamper::SelectPrevious() { return SelectStep(*this, false); }
 
 void CStamper::FindFirstSelected()
 {

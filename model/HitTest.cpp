@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/FaceGeometry.h"
 #include "model/Stamper.h"
 
 namespace {
@@ -49,6 +50,25 @@ int SideBandOrCorner(const RECT& r, int x, int y, int tol)
     return side ? side : Corner(r, x, y, tol);
 }
 
+// Whether angle a lies on the arc from s to e: direction 1 through growing angles, any other
+// the remaining part; equal ends are the whole ellipse.
+bool OnArc(double s, double e, double a, int direction)
+{
+    if (s == e)
+        return true;
+    if (direction == 1)
+        return s < e ? s < a && a < e : a < e || a > s;
+    return s < e ? a < s || a > e : e < a && a < s;
+}
+
+// The square at the point of the item's ellipse at angle, coordinates truncated.
+RECT ArcSquare(const RECT& r, double angle, int tol)
+{
+    double x, y;
+    CItem::GetEllipsePointAtAngle(r, angle, x, y);
+    return Square(int(x), int(y), tol);
+}
+
 bool OnCentre(const RECT& r, int x, int y, int tol)
 {
     const POINT c = r.CenterPoint();
@@ -89,10 +109,47 @@ BOOL CItem::HitTestRectangle(int x, int y) const
     return !In(inner, x, y);
 }
 
+BOOL CItem::HitTestEllipse(int x, int y) const
+{
+    const double a = AngleOfPoint(m_rect, x, y);
+    const double d = DistanceFromCentre(m_rect, x, y);
+    if (!m_bFill) {
+        const int t = int(m_dThickness * 100);
+        RECT inner = m_rect;
+        inner.InflateRect(-t, -t);
+        if (d < GetEllipseRadiusAtAngle(inner, a))
+            return FALSE;
+    }
+    if (d > GetEllipseRadiusAtAngle(m_rect, a))
+        return FALSE;
+    return OnArc(m_dStartAngle, m_dEndAngle, a, m_nArcDir);
+}
+
+BOOL CItem::HitTestCurvedText(int x, int y) const
+{
+    const CChar* first = GetFirstChar();
+    if (!first)
+        return FALSE;
+    // The font height: text outside the ellipse lies on a ring that high around it, text inside
+    // on a ring that high within it.
+    const int e = int(first->m_dSize * 0.352777777 * 100);
+    RECT inner = m_rect, outer = m_rect;
+    if (m_nArcDir == 1)
+        outer.InflateRect(e, e);
+    else
+        inner.InflateRect(-e, -e);
+    const double a = AngleOfPoint(m_rect, x, y);
+    const double d = DistanceFromCentre(m_rect, x, y);
+    return GetEllipseRadiusAtAngle(inner, a) <= d && d <= GetEllipseRadiusAtAngle(outer, a) &&
+           OnArc(m_dStartAngle, m_dEndAngle, a, m_nArcDir);
+}
+
 BOOL CItem::HitTest(int x, int y, int tol) const
 {
     switch (m_nKind) {
     case kItemText: return HitTestText(x, y, tol);
+    case kItemCurvedText: return HitTestCurvedText(x, y);
+    case kItemEllipse: return HitTestEllipse(x, y);
     case kItemLine: return HitTestLine(x, y);
     case kItemRectangle: return HitTestRectangle(x, y);
     case kItemImage: return In(m_rect, x, y);
@@ -123,6 +180,39 @@ int CItem::HitTestHandleText(int x, int y, int tol, BOOL sizing, BOOL isCurrent)
     if (sizing && In(r, x, y))
         return kHitText;
     return kHitNothing;
+}
+
+int CItem::HitTestHandleCurvedText(int x, int y, int tol, BOOL sizing, BOOL isCurrent) const
+{
+    if (sizing && m_bSelected) {
+        if (In(ArcSquare(m_rect, m_dStartAngle, tol), x, y))
+            return kHitArcStart;
+        if (In(ArcSquare(m_rect, m_dEndAngle, tol), x, y))
+            return kHitArcEnd;
+        if (const CChar* marker = m_chars.GetHead())
+            if (In(Square(marker->m_rcCaret.left, marker->m_rcCaret.top, tol), x, y))
+                return kHitArcSide;
+        if (int handle = SideBandOrCorner(m_rect, x, y, tol))
+            return handle;
+    }
+    if ((m_bSelected || isCurrent) && OnCentre(m_rect, x, y, tol))
+        return kHitMove;
+    if (sizing && HitTestCurvedText(x, y))
+        return kHitText;
+    return kHitNothing;
+}
+
+int CItem::HitTestHandleEllipse(int x, int y, int tol, BOOL sizing) const
+{
+    if (sizing) {
+        if (In(ArcSquare(m_rect, m_dStartAngle, tol), x, y))
+            return kHitArcStart;
+        if (In(ArcSquare(m_rect, m_dEndAngle, tol), x, y))
+            return kHitArcEnd;
+        if (int handle = SideBandOrCorner(m_rect, x, y, tol))
+            return handle;
+    }
+    return OnCentre(m_rect, x, y, tol) ? kHitMove : kHitNothing;
 }
 
 int CItem::HitTestHandleLine(int x, int y, int tol, BOOL sizing) const
@@ -158,7 +248,8 @@ int CItem::HitTestHandleImage(int x, int y, int tol, BOOL sizing) const
 BOOL CStamper::HitTestText(int x, int y) const
 {
     for (const CItem* item = m_items.GetTail(); item; item = m_items.Prev(item))
-        if (item->m_nKind == kItemText && item->HitTestText(x, y, 0))
+        if ((item->m_nKind == kItemText && item->HitTestText(x, y, 0)) ||
+            (item->m_nKind == kItemCurvedText && item->HitTestCurvedText(x, y)))
             return TRUE;
     return FALSE;
 }
@@ -175,6 +266,8 @@ int CStamper::HitTestHandles(int x, int y, int tol) const
         int code = kHitNothing;
         switch (item->m_nKind) {
         case kItemText: code = item->HitTestHandleText(x, y, tol, sizing, item == m_pCurrent); break;
+        case kItemCurvedText: code = item->HitTestHandleCurvedText(x, y, tol, sizing, item == m_pCurrent); break;
+        case kItemEllipse: code = item->HitTestHandleEllipse(x, y, tol, sizing); break;
         case kItemLine: code = item->HitTestHandleLine(x, y, tol, sizing); break;
         case kItemRectangle: code = item->HitTestHandleRectangle(x, y, tol, sizing); break;
         case kItemImage: code = item->HitTestHandleImage(x, y, tol, sizing); break;

@@ -94,12 +94,19 @@ public:
     void ToggleRightToLeft();
     void ToggleLigature();
 
+    // The selection tracker on screen: frame, guides and handle squares (nothing on output).
+    void DrawTracker(CDC* dc) const;
+
     // Hit tests in 0.01 mm; tol is half a handle's side. The handle tests return hit codes.
     BOOL HitTest(int x, int y, int tol) const;
     BOOL HitTestText(int x, int y, int tol) const;
     BOOL HitTestLine(int x, int y) const;
     BOOL HitTestRectangle(int x, int y) const;
+    BOOL HitTestEllipse(int x, int y) const;
+    BOOL HitTestCurvedText(int x, int y) const;  // on the ring of the text along the arc
     int HitTestHandleText(int x, int y, int tol, BOOL sizing, BOOL isCurrent) const;
+    int HitTestHandleCurvedText(int x, int y, int tol, BOOL sizing, BOOL isCurrent) const;
+    int HitTestHandleEllipse(int x, int y, int tol, BOOL sizing) const;
     int HitTestHandleLine(int x, int y, int tol, BOOL sizing) const;
     int HitTestHandleRectangle(int x, int y, int tol, BOOL sizing) const;
     int HitTestHandleImage(int x, int y, int tol, BOOL sizing) const;

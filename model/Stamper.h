@@ -9,6 +9,7 @@
 #include "platform/win.h"
 
 class CBitmap;
+class CDC;
 
 // Mouse key flags of the view's mouse messages.
 #ifndef MK_SHIFT
@@ -28,6 +29,14 @@ public:
     void Serialize(CArchive& ar) override;
 
     BOOL IsRoundModel() const;
+
+    // Drawing into a context mapped at 0.01 mm per unit with the face's top left at (0, 0); each
+    // restores what it changes in the context.
+    void DrawBorder(CDC* dc) const;
+    // Grid lines (bLines), their labels (bLabels with bLines) and always the face outline.
+    void DrawGrid(CDC* dc, BOOL bLines, BOOL bLabels) const;
+    // The date window of model M32; nothing for other models.
+    void DrawDateArea(CDC* dc) const;
 
     // New items at a point, appended on top and made current. Text, curved text and shapes
     // deselect everything first and start with an empty rectangle.

@@ -12,6 +12,7 @@
 #include "app/ImageKitBinding.h"
 #include "imaging/Tiff.h"
 #include "model/MainFrameLink.h"
+#include "FaceFixtures.h"
 #include "model/Stamper.h"
 
 namespace {
@@ -28,21 +29,6 @@ public:
 private:
     CMainFrameLink* m_previous;
 };
-
-CItem* AddItem(CStamper& face, int kind, RECT rect, bool selected = true)
-{
-    auto* item = new CItem;
-    item->m_nKind = kind;
-    item->m_rect = rect;
-    item->m_bSelected = selected;
-    if (item->IsText()) {
-        auto* marker = new CChar;
-        marker->m_dSize = 10.0;
-        item->m_chars.AddTail(marker);
-    }
-    face.m_items.AddTail(item);
-    return item;
-}
 
 CItem* AddBox(CStamper& face, int left, int top, int width, int height, bool selected = true)
 {

@@ -4,28 +4,13 @@
 #include <cmath>
 #include <memory>
 
+#include "FaceFixtures.h"
 #include "model/Stamper.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 constexpr int kTol = 20;
-
-CItem* AddItem(CStamper& face, int kind, RECT rect, bool selected = true)
-{
-    auto* item = new CItem;
-    item->m_nKind = kind;
-    item->m_rect = rect;
-    item->m_bSelected = selected;
-    if (item->IsText()) {
-        auto* marker = new CChar;
-        marker->m_dSize = 10.0;
-        marker->m_dLeading = 10.0;
-        item->m_chars.AddTail(marker);
-    }
-    face.m_items.AddTail(item);
-    return item;
-}
 
 // The view's mouse-down: the anchor and a copy of every selected item as its drag origin.
 void Press(CStamper& face, POINT at)
@@ -95,6 +80,77 @@ TEST(HitItem, LinesRectanglesAndTextByTheirOutlines)
     EXPECT_FALSE(image.HitTest(1000, 0, kTol));
 }
 
+TEST(HitItem, EllipsesAndCurvedTextByRingAndArc)
+{
+    CItem ellipse;
+    ellipse.m_nKind = kItemEllipse;
+    ellipse.m_rect = RECT{0, 0, 2000, 2000};
+    ellipse.m_dThickness = 0.5;
+    ellipse.m_dStartAngle = 45;
+    ellipse.m_dEndAngle = 135;
+    struct Case {
+        int direction;
+        BOOL fill;
+        int x, y;
+        bool hit;
+    } cases[] = {
+        {1, FALSE, 1000, 20, true},     // 90 degrees, on the outline band
+        {1, FALSE, 1980, 1000, false},  // 180 degrees: off the arc
+        {2, FALSE, 1000, 20, false},
+        {2, FALSE, 1980, 1000, true},
+        {1, FALSE, 1000, 60, false},    // inside the band
+        {1, FALSE, 1000, -1, false},    // outside the ellipse
+        {1, TRUE, 1000, 60, true},      // filled: anywhere inside on the arc
+        {1, TRUE, 1000, 1000, false},   // the centre counts as 0 degrees
+        {2, TRUE, 1000, 1000, true},
+    };
+    for (const Case& c : cases) {
+        ellipse.m_nArcDir = c.direction;
+        ellipse.m_bFill = c.fill;
+        EXPECT_EQ(ellipse.HitTest(c.x, c.y, kTol), c.hit) << c.direction << " " << c.x << "," << c.y;
+    }
+    ellipse.m_dEndAngle = 45;  // the whole ellipse
+    ellipse.m_bFill = FALSE;
+    EXPECT_TRUE(ellipse.HitTest(1980, 1000, kTol));
+    ellipse.m_dStartAngle = 300;  // start above end: the arc runs through 0
+    ellipse.m_dEndAngle = 60;
+    ellipse.m_nArcDir = 1;
+    EXPECT_TRUE(ellipse.HitTest(20, 1000, kTol));
+    EXPECT_FALSE(ellipse.HitTest(1980, 1000, kTol));
+
+    // Curved text on the upper half of a 40 x 20 mm ellipse, 10 pt (a ring 352 wide).
+    CItem curved;
+    curved.m_nKind = kItemCurvedText;
+    curved.m_rect = RECT{0, 0, 4000, 2000};
+    curved.m_dStartAngle = 0;
+    curved.m_dEndAngle = 180;
+    auto* marker = new CChar;
+    marker->m_dSize = 8.0;
+    curved.m_chars.AddTail(marker);
+    auto* a = new CChar;
+    a->m_nCode = 'A';
+    a->m_dSize = 10.0;
+    curved.m_chars.AddTail(a);
+    struct Ring {
+        int direction, x, y;
+        bool hit;
+    } rings[] = {
+        {1, 2000, -100, true}, {1, 2000, -352, true}, {1, 2000, -353, false}, {1, 2000, 100, false},
+        {1, 2000, 2100, false},  // below: off the arc
+        {2, 2000, 100, false},   // inside, but the arc of direction 2 is the lower half
+        {2, 2000, 1900, true},   {2, 2000, 1648, true}, {2, 2000, 1647, false}, {2, 2000, 2100, false},
+    };
+    for (const Ring& r : rings) {
+        curved.m_nArcDir = r.direction;
+        EXPECT_EQ(curved.HitTest(r.x, r.y, kTol), r.hit) << r.direction << " " << r.x << "," << r.y;
+    }
+    // An empty text rings with the start marker's size.
+    curved.m_chars.Delete(a);
+    curved.m_nArcDir = 1;
+    EXPECT_TRUE(curved.HitTest(2000, -282, kTol));
+    EXPECT_FALSE(curved.HitTest(2000, -283, kTol));
+}
+
 TEST(HitHandles, CodesOfEachKind)
 {
     struct Case {
@@ -133,6 +189,48 @@ TEST(HitHandles, CodesOfEachKind)
         face.m_pCurrent = item;
         EXPECT_EQ(face.HitTestHandles(c.x, c.y, kTol), c.code) << c.kind << " " << c.x << "," << c.y;
     }
+}
+
+TEST(HitHandles, ArcHandlesOfEllipsesAndCurvedText)
+{
+    CStamper face;
+    CItem* ellipse = AddItem(face, kItemEllipse, RECT{1000, 1000, 3000, 2000});
+    ellipse->m_dStartAngle = 45;
+    ellipse->m_dEndAngle = 135;
+    face.m_pCurrent = ellipse;
+    double sx, sy, ex, ey;
+    CItem::GetEllipsePointAtAngle(ellipse->m_rect, 45, sx, sy);
+    CItem::GetEllipsePointAtAngle(ellipse->m_rect, 135, ex, ey);
+    EXPECT_EQ(face.HitTestHandles(int(sx) + 19, int(sy) - 20, kTol), 22);
+    EXPECT_EQ(face.HitTestHandles(int(ex), int(ey), kTol), 23);
+    EXPECT_EQ(face.HitTestHandles(1000, 1500, kTol), 11);
+    EXPECT_EQ(face.HitTestHandles(3000, 2000, kTol), 18);
+    EXPECT_EQ(face.HitTestHandles(2000, 1500, kTol), 10);
+    EXPECT_EQ(face.HitTestHandles(1500, 1500, kTol), 0);
+
+    CStamper text;
+    CItem* curved = AddItem(text, kItemCurvedText, RECT{1000, 1000, 3000, 2000});
+    curved->m_dStartAngle = 0;
+    curved->m_dEndAngle = 180;
+    curved->m_chars.GetHead()->m_rcCaret = RECT{1100, 1300, 1200, 1400};
+    text.m_pCurrent = curved;
+    EXPECT_EQ(text.HitTestHandles(1000, 1500, kTol), 22);  // 0 degrees: the left end
+    EXPECT_EQ(text.HitTestHandles(3000, 1500, kTol), 23);
+    EXPECT_EQ(text.HitTestHandles(1110, 1290, kTol), 24);
+    EXPECT_EQ(text.HitTestHandles(2000, 1000, kTol), 12);
+    EXPECT_EQ(text.HitTestHandles(3000, 1000, kTol), 16);
+    EXPECT_EQ(text.HitTestHandles(2000, 1500, kTol), 10);
+    EXPECT_EQ(text.HitTestHandles(2000, 900, kTol), 1);  // on the ring above the ellipse
+    EXPECT_EQ(text.HitTestHandles(2000, 1200, kTol), 0);
+
+    // Being edited: no handles, the centre to move and the ring to type.
+    curved->m_bSelected = FALSE;
+    curved->m_pCaret = curved->m_chars.GetHead();
+    EXPECT_EQ(text.HitTestHandles(1110, 1290, kTol), 0);
+    EXPECT_EQ(text.HitTestHandles(2000, 1500, kTol), 10);
+    EXPECT_EQ(text.HitTestHandles(2000, 900, kTol), 1);
+    EXPECT_TRUE(text.HitTestText(2000, 900));
+    EXPECT_FALSE(text.HitTestText(2000, 1200));
 }
 
 TEST(HitHandles, TextBoxesBySizeModeAndSelection)
@@ -386,6 +484,22 @@ TEST(HandleDragging, CornerRadiusAndArcAngles)
         EXPECT_NEAR(angle, c.angle, 0.0001) << c.x << "," << c.y;
         EXPECT_EQ(ellipse->m_rect, (RECT{0, 0, 2000, 2000}));
     }
+}
+
+TEST(HandleDragging, CurvedTextSideFollowsThePoint)
+{
+    CStamper face;
+    CItem* curved = AddItem(face, kItemCurvedText, RECT{0, 0, 4000, 2000});
+    face.m_pCurrent = curved;
+    Press(face, POINT{2000, -300});
+    struct Case {
+        int x, y, direction;
+    } cases[] = {{2000, 300, 2}, {2000, -1, 1}, {2000, 0, 1}, {3990, 1000, 2}, {4001, 1000, 1}, {2000, 1000, 2}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(face.DragHandle(0, 24, c.x, c.y), 24);
+        EXPECT_EQ(curved->m_nArcDir, c.direction) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(curved->m_rect, (RECT{0, 0, 4000, 2000}));
 }
 
 TEST(HandleDragging, FreeLayoutTextScalesItsCharacters)
