@@ -24,6 +24,25 @@ inline constexpr int kItemRectangle = 4;
 inline constexpr int kItemEllipse = 5;
 inline constexpr int kItemImage = 6;
 
+// Hit codes: what lies under a point, and the view's editing mode while it is dragged.
+inline constexpr int kHitNothing = 0;
+inline constexpr int kHitText = 1;          // inside a text box or on the ring of curved text
+inline constexpr int kHitMove = 10;
+inline constexpr int kHitLeft = 11;
+inline constexpr int kHitTop = 12;
+inline constexpr int kHitRight = 13;
+inline constexpr int kHitBottom = 14;
+inline constexpr int kHitTopLeft = 15;
+inline constexpr int kHitTopRight = 16;
+inline constexpr int kHitBottomLeft = 17;
+inline constexpr int kHitBottomRight = 18;
+inline constexpr int kHitLineStart = 19;    // (left, top)
+inline constexpr int kHitLineEnd = 20;      // (right, bottom)
+inline constexpr int kHitRadius = 21;       // corner radius of a rectangle
+inline constexpr int kHitArcStart = 22;
+inline constexpr int kHitArcEnd = 23;
+inline constexpr int kHitArcSide = 24;      // curved text outside or inside the ellipse
+
 class CItem : public CObject {
 public:
     CItem();
@@ -32,6 +51,66 @@ public:
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
     void Serialize(CArchive& ar) override;
+
+    BOOL IsText() const { return m_nKind == kItemText || m_nKind == kItemCurvedText; }
+    BOOL IsShape() const { return m_nKind >= kItemLine && m_nKind <= kItemEllipse; }
+
+    // Text editing. The caret is the character after which typing inserts (the start marker:
+    // before the first character); a mouse selection runs between m_pAnchor and the caret.
+    int GetSelectedCharCount() const;        // markers included
+    CChar* GetFirstChar() const;             // the second element, else the start marker
+    CChar* GetFirstSelectedChar() const;     // neither a marker nor a line end; or null
+    int GetCaretLineAlignment() const;       // of the paragraph of the selection or the caret
+    BOOL HasEditTarget() const;              // the text appliers act on this item
+    void SelectAllChars(BOOL select);        // FALSE also ends editing (no caret)
+    // Boxed text: the caret from a point, and the selection from the anchor to a point, by the
+    // laid-out character boxes.
+    void SetCaretFromPoint(int x, int y);
+    void SelectToPoint(int x, int y);
+    // Arrow keys: dx steps by character (mirrored in right-to-left text), dy by line to the box
+    // edge nearest the caret's; shift extends or shrinks the selection.
+    void MoveCaret(BOOL shift, int dx, int dy);
+    // Backspace (TRUE) or Delete: the selection, else the character before or after the caret.
+    void DeleteChars(BOOL backspace);
+    void DeleteCharBeforeCaret();
+    void DeleteCharAfterCaret();
+    void DeleteSelectedChars();
+    // The selected text to the system clipboard, and the clipboard's text in at the caret.
+    void CopyToClipboard() const;
+    void PasteText();
+
+    // Attribute setters: on every character of an item selected as a whole, else on the selected
+    // ones (each setter's own rule). With delta 0 the value is set, else delta is added.
+    void ToggleBold();
+    void ToggleItalic();
+    void ToggleUnderline();
+    void SetFontName(const QString& name);
+    void SetFontSize(double value, double delta);
+    void SetCharGap(double value, double delta);
+    void SetHorizontalScale(double value, double delta);
+    void SetVerticalScale(double value, double delta);
+    void SetLeading(double value, double delta);
+    void SetAlignment(int align);
+    void SetLineThickness(double value, double delta);
+    void ToggleRightToLeft();
+    void ToggleLigature();
+
+    // The selection tracker on screen: frame, guides and handle squares (nothing on output).
+    void DrawTracker(CDC* dc) const;
+
+    // Hit tests in 0.01 mm; tol is half a handle's side. The handle tests return hit codes.
+    BOOL HitTest(int x, int y, int tol) const;
+    BOOL HitTestText(int x, int y, int tol) const;
+    BOOL HitTestLine(int x, int y) const;
+    BOOL HitTestRectangle(int x, int y) const;
+    BOOL HitTestEllipse(int x, int y) const;
+    BOOL HitTestCurvedText(int x, int y) const;  // on the ring of the text along the arc
+    int HitTestHandleText(int x, int y, int tol, BOOL sizing, BOOL isCurrent) const;
+    int HitTestHandleCurvedText(int x, int y, int tol, BOOL sizing, BOOL isCurrent) const;
+    int HitTestHandleEllipse(int x, int y, int tol, BOOL sizing) const;
+    int HitTestHandleLine(int x, int y, int tol, BOOL sizing) const;
+    int HitTestHandleRectangle(int x, int y, int tol, BOOL sizing) const;
+    int HitTestHandleImage(int x, int y, int tol, BOOL sizing) const;
 
     // Replaces the image block by a zero-filled one of bytes bytes at m_pImageBits and sets
     // m_nImageBytes; returns null and leaves no image when bytes is 0 or less or no memory is there.

@@ -8,6 +8,17 @@
 #include "model/RuntimeClass.h"
 #include "platform/win.h"
 
+class CBitmap;
+class CDC;
+
+// Mouse key flags of the view's mouse messages.
+#ifndef MK_SHIFT
+#define MK_SHIFT 0x0004
+#endif
+#ifndef MK_CONTROL
+#define MK_CONTROL 0x0008
+#endif
+
 class CStamper : public CObject {
 public:
     CStamper();
@@ -16,6 +27,61 @@ public:
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
     void Serialize(CArchive& ar) override;
+
+    BOOL IsRoundModel() const;
+
+    // Drawing into a context mapped at 0.01 mm per unit with the face's top left at (0, 0); each
+    // restores what it changes in the context.
+    void DrawBorder(CDC* dc) const;
+    // Grid lines (bLines), their labels (bLabels with bLines) and always the face outline.
+    void DrawGrid(CDC* dc, BOOL bLines, BOOL bLabels) const;
+    // The date window of model M32; nothing for other models.
+    void DrawDateArea(CDC* dc) const;
+
+    // New items at a point, appended on top and made current. Text, curved text and shapes
+    // deselect everything first and start with an empty rectangle.
+    void AddText(int x, int y, BOOL bAutoSize);
+    void AddCurvedText(int x, int y);
+    void AddShape(int x, int y, int kind);
+    // Image items. A 1-bit bitmap at dpi (600 when 0), placed at (x, y); a built-in bitmap at
+    // 600 dpi at the origin. FALSE, with nothing added, for a bitmap that is missing or not 1-bit.
+    BOOL AddBitmapItem(const CBitmap* bitmap, int dpi, int x, int y);
+    BOOL AddResourceBitmap(int id);
+    BOOL AddDotCheckPattern();
+    // A TIFF work file (deleted once read), or any picture through the imaging kit.
+    BOOL ImportImage(const QString& path, BOOL bGrey);
+    BOOL ImportImageFile(const QString& path);
+    // The current image scaled to the face and centred with the other selected items.
+    void FitImage();
+
+    BOOL HasSelection() const;       // something that Delete would remove
+    int GetSelectedCount() const;
+    void DeleteSelected();
+    void DeleteAll();                // no current item afterwards
+    void SelectAll(BOOL bSelect);
+    void SelectInRect(RECT rect);
+    BOOL ClickSelect(UINT flags, int x, int y, int tol);
+    void ClickText(int x, int y);
+    void DragText(int x, int y);
+    BOOL SelectNext();
+    BOOL SelectPrevious();
+    void FindFirstSelected();
+    BOOL IsTextSelected() const;
+
+    // Arranging the selection: align to the current item (types 1 left, 2 centre, 3 right,
+    // 4 top, 5 middle, 6 bottom), equal gaps, centring on the face.
+    void AlignSelected(int type);
+    void DistributeHorizontally();
+    void DistributeVertically();
+    void CenterEach(BOOL bH, BOOL bV);
+    void CenterGroup(BOOL bH, BOOL bV);
+
+    // Hit tests, moves and handle drags (from m_ptAnchor and the items' drag origins).
+    BOOL HitTestText(int x, int y) const;
+    int HitTestHandles(int x, int y, int tol) const;
+    void MoveSelected(int x, int y);
+    void SnapRect(RECT& rect, int handle) const;
+    int DragHandle(UINT flags, int handle, int x, int y);
 
     // Stored in files. The sizes are the document's to set.
     QString m_strModel;           // key into the stamp-model table

@@ -1,0 +1,136 @@
+// Drawing the face: border, grid and outline, items with their trackers, the M32 date window.
+#include "app/AppState.h"
+#include "app/NumberFormat.h"
+#include "model/DcState.h"
+#include "model/Stamper.h"
+
+namespace {
+
+// The label of a grid line at pos (0.01 mm): whole millimetres, or whole inches and a quote.
+QString GridLabel(int pos, bool inch)
+{
+    return inch ? FormatInteger(pos / 2540) + QLatin1Char('"') : FormatInteger(pos / 100);
+}
+
+}  // namespace
+
+void CStamper::DrawBorder(CDC* dc) const
+{
+    const LOGBRUSH black{BS_SOLID, RGB(0, 0, 0), nullptr};
+    CPen pen;
+    pen.ExtCreatePen(PS_GEOMETRIC | PS_JOIN_MITER | PS_INSIDEFRAME, DWORD(int(m_dBorderLine * 100)), &black, 0, nullptr);
+    DcState state(dc);
+    state.Select(&pen);
+    state.SelectStock(NULL_BRUSH);
+    const int bw = int(m_dBorderWidth * 100);
+    const int bh = int(m_dBorderHeight * 100);
+    const int left = (m_nWidth - bw) / 2;
+    const int top = (m_nHeight - bh) / 2;
+    if (m_nBorder == 1) {
+        if (IsRoundModel())
+            dc->Ellipse(left, top, left + bw, top + bh);
+        else
+            dc->Rectangle(left, top, left + bw, top + bh);
+    } else if (m_nBorder == 2) {
+        dc->RoundRect(left, top, left + bw, top + bh, int(m_dBorderRadiusX * 2 * 100), int(m_dBorderRadiusY * 2 * 100));
+    }
+}
+
+void CStamper::DrawGrid(CDC* dc, BOOL bLines, BOOL bLabels) const
+{
+    const bool inch = Units == 2;
+    const int fine = inch ? 254 : 100;
+    const int coarse = inch ? 2540 : 1000;
+    const int w = m_nWidth;
+    const int h = m_nHeight;
+    CPen finePen(PS_SOLID, 0, RGB(240, 240, 240));
+    CPen coarsePen(PS_SOLID, 0, RGB(220, 220, 220));
+    CPen outlinePen(PS_SOLID, 0, RGB(128, 128, 128));
+    CFont font;
+    font.CreatePointFont(90, QStringLiteral("Arial"), dc);
+    DcState state(dc);
+
+    if (bLines) {
+        for (auto [pen, step] : {std::pair{&finePen, fine}, std::pair{&coarsePen, coarse}}) {
+            state.Select(pen);
+            for (int x = step; x < w; x += step) {
+                dc->MoveTo(x, 0);
+                dc->LineTo(x, h);
+            }
+            for (int y = step; y < h; y += step) {
+                dc->MoveTo(0, y);
+                dc->LineTo(w, y);
+            }
+        }
+    }
+    if (bLines && bLabels) {
+        state.Select(&font);
+        dc->SetTextColor(RGB(160, 160, 160));
+        dc->SetTextAlign(TA_BOTTOM | TA_CENTER);
+        for (int x = coarse; x < w; x += coarse)
+            dc->TextOut(x, -10, GridLabel(x, inch));
+        dc->SetTextAlign(TA_BOTTOM | TA_RIGHT);
+        for (int y = coarse; y < h; y += coarse) {
+            const QString label = GridLabel(y, inch);
+            SIZE size;
+            dc->GetTextExtentPoint32(label, &size);
+            dc->TextOut(-15, y + size.cy / 2, label);
+        }
+        const QString width = inch ? FormatDecimal(w / 2540.0, 2) + QLatin1Char('"') : FormatInteger(w / 100);
+        const QString height = inch ? FormatDecimal(h / 2540.0, 2) + QLatin1Char('"') : FormatInteger(h / 100);
+        dc->TextOut(-15, -10, QStringLiteral("0"));
+        dc->SetTextAlign(TA_BOTTOM | TA_LEFT);
+        dc->TextOut(w, -10, width);
+        dc->SetTextAlign(TA_TOP | TA_RIGHT);
+        dc->TextOut(-15, h, height);
+    }
+
+    state.Select(&outlinePen);
+    dc->MoveTo(0, 0);
+    dc->LineTo(w, 0);
+    dc->LineTo(w, h);
+    dc->LineTo(0, h);
+    dc->LineTo(0, 0);
+    state.SelectStock(NULL_BRUSH);
+    if (IsRoundModel()) {
+        dc->Ellipse(0, 0, w, h);
+    } else if (m_strModel == QStringLiteral("MW91")) {
+        const int s = w < h ? w : h;
+        const int p = PixelsToLogical(dc, 1).cx;
+        dc->RoundRect(0, 0, w + p, h + p, s, s);
+    }
+}
+
+void CStamper::DrawDateArea(CDC* dc) const
+{
+    if (m_strModel != QStringLiteral("M32"))
+        return;
+    const SIZE px = PixelsToLogical(dc, 1);
+    const int left = (m_nWidth - 3000) / 2;
+    const int top = (m_nHeight - 1600) / 2;
+    const RECT window{left, top, left + 3000 + 2 * px.cx, top + 1600 + 2 * px.cy};
+    const COLORREF fill = RenderForProof ? RGB(195, 195, 195) : RenderForOutput ? RGB(255, 255, 255) : RGB(68, 138, 202);
+    CBrush brush(fill);
+    CFont font;
+    font.CreateFont(-450, 0, 0, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, QStringLiteral("Arial"));
+    DcState state(dc);
+    state.SelectStock(NULL_PEN);
+    state.Select(&brush);
+    dc->Rectangle(&window);
+    if (RenderForOutput && !RenderLabel && !RenderForProof) {
+        state.SelectStock(BLACK_BRUSH);
+        const int boxLeft = (m_nWidth - 2300) / 2;
+        const int boxTop = (m_nHeight - 900) / 2;
+        dc->Rectangle(boxLeft, boxTop, boxLeft + 2300, boxTop + 900);
+    }
+    if (!RenderForOutput) {
+        state.Select(&font);
+        dc->SetTextColor(RGB(255, 255, 255));
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextAlign(TA_BOTTOM | TA_CENTER);
+        const QString text = QStringLiteral("DATE");
+        SIZE size;
+        dc->GetTextExtentPoint32(text, &size);
+        dc->TextOut((window.left + window.right) / 2, (window.top + window.bottom) / 2 + size.cy / 2, text);
+    }
+}
