@@ -354,7 +354,8 @@ void CStamper::ClickText(int x, int y)
     CItem* previous = m_pCurrent;
     SelectAll(FALSE);
     for (CItem* item = m_items.GetTail(); item; item = m_items.Prev(item)) {
-        if (item->m_nKind == kItemText && item->HitTestText(x, y, 0)) {
+        if ((item->m_nKind == kItemText && item->HitTestText(x, y, 0)) ||
+            (item->m_nKind == kItemCurvedText && item->HitTestCurvedText(x, y))) {
             item->SelectAllChars(FALSE);
             m_pCurrent = item;
             if (item == previous)
@@ -362,14 +363,22 @@ void CStamper::ClickText(int x, int y)
             break;
         }
     }
-    if (m_pCurrent && m_pCurrent->m_nKind == kItemText)
+    if (!m_pCurrent)
+        return;
+    if (m_pCurrent->m_nKind == kItemText)
         m_pCurrent->SetCaretFromPoint(x, y);
+    else if (m_pCurrent->m_nKind == kItemCurvedText)
+        m_pCurrent->SetCaretFromAngle(POINT{x, y});
 }
 
 void CStamper::DragText(int x, int y)
 {
-    if (m_pCurrent && m_pCurrent->m_nKind == kItemText)
+    if (!m_pCurrent)
+        return;
+    if (m_pCurrent->m_nKind == kItemText)
         m_pCurrent->SelectToPoint(x, y);
+    else if (m_pCurrent->m_nKind == kItemCurvedText)
+        m_pCurrent->SelectArcRange(m_ptAnchor, POINT{x, y});
 }
 
 namespace {

@@ -14,6 +14,7 @@
 class CDC;
 class CFont;
 class CPen;
+struct TEXTMETRIC;
 
 // m_nKind
 inline constexpr int kItemText = 1;
@@ -121,6 +122,21 @@ public:
     // are measured at 100 pt and scaled to the character's size. The font is the caller's to
     // select, restore and delete.
     std::unique_ptr<CFont> CreateCharFont(CDC* dc, const CChar* ch) const;
+    // A character's drawing font selected into dc for the life of the object, then restored and
+    // deleted.
+    class CharFontScope {
+    public:
+        CharFontScope(CDC* dc, const CItem& item, const CChar* ch);
+        ~CharFontScope();
+        CharFontScope(const CharFontScope&) = delete;
+        CharFontScope& operator=(const CharFontScope&) = delete;
+        TEXTMETRIC Metrics() const;
+
+    private:
+        CDC* m_dc;
+        std::unique_ptr<CFont> m_font;
+        CFont* m_old = nullptr;
+    };
     int GetAverageCharWidth(CDC* dc, const CChar* ch) const;
     SIZE GetCharExtent(CDC* dc, const CChar* ch) const;
     SIZE GetStringExtent(CDC* dc, const CChar* ch, const QString& text) const;
@@ -145,6 +161,37 @@ public:
     // the distance from the centre to it.
     static void GetEllipsePointAtAngle(const RECT& rect, double angle, double& x, double& y);
     static double GetEllipseRadiusAtAngle(const RECT& rect, double angle);
+
+    // Text layouts of a text item. Each lays the characters out afresh in m_rect, writes their
+    // run-time fields (soft breaks, boxes, baselines, caret segments, line figures) and draws
+    // them into a context of 0.01 mm units. DrawText chooses by layout, Auto Size and mode.
+    void DrawText(CDC* dc);
+    void DrawBoxText(CDC* dc);
+    void DrawBoxTextRightToLeft(CDC* dc);
+    void DrawBoxTextLigature(CDC* dc);
+    void DrawFreeText(CDC* dc);
+    void DrawAutoSizeText(CDC* dc);
+    void DrawAutoSizeTextRightToLeft(CDC* dc);
+    void DrawAutoSizeTextLigature(CDC* dc);
+    // Each line start's alignment and leading to the other characters of its line.
+    void PropagateLineAttributes();
+    // The bottom of m_rect to the last character's box bottom.
+    void FitBottomToText();
+
+    // Curved text along the ellipse inscribed in m_rect, angles as above. The angle of a point
+    // about the centre (0 at the centre itself), the direction of the ellipse at an angle, and
+    // the length of the arc from the start to the end angle (0.01 mm).
+    double GetAngleOfPoint(POINT pt) const;
+    double GetTangentAngle(double angle) const;
+    double GetTextPathLength() const;
+    void DrawCurvedText(CDC* dc);
+    // Place and draw the characters from the start angle (or backwards from the end angle),
+    // spacing 0.01 mm between neighbours.
+    void LayoutCurvedText(CDC* dc, double length, double spacing);
+    void LayoutCurvedTextReversed(CDC* dc, double length, double spacing);
+    // The caret from the angle of a point, and the selection between the angles of two points.
+    void SetCaretFromAngle(POINT pt);
+    void SelectArcRange(POINT first, POINT second);
 
     COLORREF m_crWarning = RGB(200, 0, 0);  // on-screen characters below the minimum size
     OwnedList<CChar> m_chars;               // reading order; text starts with the start marker

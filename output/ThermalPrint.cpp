@@ -4,8 +4,10 @@
 
 #include <cstring>
 
+#include "app/AppState.h"
 #include "app/Settings.h"
 #include "output/JobRaster.h"
+#include "output/PrintPrompts.h"
 #include "platform/providers.h"
 #include "platform/sink.h"
 
@@ -392,4 +394,86 @@ BOOL CThermalPrint::SendImageData()
     if (frame.empty() || !ReadRasterRows(frame.data() + kFrameHeaderBytes))
         return FALSE;
     return Send(frame.data(), DWORD(frame.size()));
+}
+
+// --- the print job -----------------------------------------------------------------------------
+
+BOOL CThermalPrint::MoveTray(MachineCommand move, WORD arrived)
+{
+    return SendCommand(CommandHeader(move)) && WaitForFlag(arrived);
+}
+
+BOOL CThermalPrint::PlaceMedia(const QString& path, BOOL usb)
+{
+    for (;;) {
+        if ((m_wFlags & FLAG_TRAY_IN) && !MoveTray(MachineCommand::MoveTrayOut, FLAG_TRAY_OUT))
+            return FALSE;
+        int answer = IDCANCEL;
+        if (m_bLabel) {
+            CStartPrintLabel prompt;
+            prompt.m_strModel = m_strModel;
+            answer = prompt.DoModal();
+            PurpleInk = prompt.m_nInkColor;
+            m_strJobPath = prompt.m_nInkColor == 1 ? path + u'2' : path;
+        } else {
+            CStartPrintImpressionDie prompt;
+            prompt.m_strModel = m_strModel;
+            prompt.m_bUsb = usb ? 1 : 0;
+            answer = prompt.DoModal();
+        }
+        if (answer != IDOK) {
+            CloseLink();
+            return FALSE;
+        }
+        if (!MoveTray(MachineCommand::MoveTrayIn, FLAG_TRAY_IN))
+            return FALSE;
+        if (CheckMediaAdapter())
+            return TRUE;
+    }
+}
+
+BOOL CThermalPrint::Print(const QString& path, const QString& model, BOOL label)
+{
+    m_strJobPath = path;
+    m_strModel = model;
+    m_bLabel = label ? 1 : 0;
+
+    BOOL usb = FALSE;
+    if (!OpenLink(&usb)) {
+        AfxMessageBox(m_strPrinterNotFound, MB_OK);
+        return FALSE;
+    }
+    if (!GetStatus())
+        return FALSE;
+    if (m_wStatus == STATUS_RESET_REQUIRED) {
+        // A failed send closes the link, and the status read below reports it.
+        SendCommand(CommandHeader(MachineCommand::Reset));
+        for (int read = 1;; ++read) {
+            if (!GetStatus())
+                return FALSE;
+            if (m_wStatus == STATUS_READY)
+                break;
+            if (read == 10) {
+                AfxMessageBox(QStringLiteral("Time out."), MB_OK);
+                CloseLink();
+                return FALSE;
+            }
+            Sleep(1000);
+        }
+    } else if (m_wStatus != STATUS_READY) {
+        AfxMessageBox(GetStatusText(), MB_OK);
+        CloseLink();
+        return FALSE;
+    }
+
+    if (!PlaceMedia(path, usb) || !AdvanceCounter())
+        return FALSE;
+    if (!SendImageData()) {
+        CloseLink();
+        return FALSE;
+    }
+    if (!SendCommand(CommandHeader(MachineCommand::PrintEnd)))
+        return FALSE;
+    CloseLink();
+    return TRUE;
 }

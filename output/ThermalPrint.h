@@ -63,6 +63,12 @@ public:
     BOOL ReadRasterRows(BYTE* destination);
     BOOL SendImageData();
 
+    // One die or label from the 8-bit job TIFF at path: brings the machine to ready, has the
+    // operator place the die or label (the tray prompts), checks the media adapter, advances the
+    // counter, sends the raster and ends the job. TRUE only when the raster and the end were sent.
+    // A label job sets PurpleInk to the ink chosen, and prints path + "2" for purple.
+    BOOL Print(const QString& path, const QString& model, BOOL label);
+
     // For the print job: opens USB, else TCP with the settings' address and port, and tells which
     // one opened; FALSE (no message) when neither did.
     BOOL OpenLink(BOOL* usb = nullptr);
@@ -99,5 +105,9 @@ private:
     BOOL SendSetting(MachineCommand command, const BYTE* payload, DWORD length);
     // Opens USB for one write of a setting and closes it again.
     BOOL WriteSettingOverUsb(MachineCommand command, const BYTE* payload, DWORD length);
+    // The tray prompts, repeated until the fitted adapter and the medium suit the job; FALSE with
+    // the link closed when the operator cancels or the machine fails.
+    BOOL PlaceMedia(const QString& path, BOOL usb);
+    BOOL MoveTray(MachineCommand move, WORD arrived);
     BOOL ReadParameterBlock(MachineCommand command, DWORD length, void (*unpack)(const BYTE*, WORD*), WORD* words);
 };

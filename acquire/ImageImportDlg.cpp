@@ -1,0 +1,777 @@
+#include "acquire/ImageImportDlg.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "acquire/KitImage.h"
+#include "acquire/PhotoService.h"
+#include "app/AppState.h"
+#include "app/BrowseForFolder.h"
+#include "imaging/Tiff.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/sink.h"
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("CImageImportDlg", text); }
+
+QRect ToQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+// The frame's rectangle made 1 pixel smaller on every side.
+RECT InnerRect(const QWidget* frame)
+{
+    const QRect g = frame->geometry();
+    return RECT {g.left() + 1, g.top() + 1, g.left() + g.width() - 1, g.top() + g.height() - 1};
+}
+
+bool IsPictureExtension(const QString& name)
+{
+    const int dot = name.lastIndexOf(u'.');
+    const QString ext = (dot < 0 ? name : name.mid(dot + 1)).toLower();
+    static const QStringList kExtensions = {QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("bmp"),
+                                            QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")};
+    return kExtensions.contains(ext);
+}
+
+// A BMP work file as a bitmap of the drawing layer: 1-bit pictures 1-bit (bit 1 white), all
+// others 32-bit.
+std::unique_ptr<CBitmap> LoadDibFile(const QString& path)
+{
+    QImageReader reader(path, "bmp");
+    QImage image = reader.read();
+    if (image.isNull())
+        return nullptr;
+    auto bitmap = std::make_unique<CBitmap>();
+    if (image.depth() == 1) {
+        image = image.convertToFormat(QImage::Format_Mono);
+        const QList<QRgb> table = image.colorTable();
+        const bool oneIsWhite = table.size() < 2 || qGray(table[1]) >= qGray(table[0]);
+        if (!bitmap->CreateBitmap(image.width(), image.height(), 1, 1, nullptr))
+            return nullptr;
+        const int bytes = (image.width() + 7) / 8;
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar* from = image.constScanLine(y);
+            BYTE* to = bitmap->Row(y);
+            for (int i = 0; i < bytes; ++i)
+                to[i] = oneIsWhite ? from[i] : BYTE(~from[i]);
+        }
+        return bitmap;
+    }
+    image = image.convertToFormat(QImage::Format_RGB32);
+    if (!bitmap->CreateBitmap(image.width(), image.height(), 1, 32, nullptr))
+        return nullptr;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* from = image.constScanLine(y);
+        BYTE* to = bitmap->Row(y);
+        std::memcpy(to, from, std::size_t(image.width()) * 4);
+        for (int x = 0; x < image.width(); ++x)
+            to[x * 4 + 3] = 0;
+    }
+    return bitmap;
+}
+
+// The pictures of the quarter-turn buttons: a three-quarter circle with an arrowhead.
+QPixmap TurnArrow(bool clockwise)
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2));
+    const QRectF circle(5, 5, 14, 14);
+    painter.drawArc(circle, 90 * 16, clockwise ? -270 * 16 : 270 * 16);
+    QPainterPath head;
+    if (clockwise) {
+        head.moveTo(1, 12);
+        head.lineTo(9, 12);
+        head.lineTo(5, 17);
+    } else {
+        head.moveTo(15, 12);
+        head.lineTo(23, 12);
+        head.lineTo(19, 17);
+    }
+    head.closeSubpath();
+    painter.fillPath(head, Qt::black);
+    return pixmap;
+}
+
+const char* const kEmpty = "";
+
+void SaveTiff(const QString& path, HIKIMAGE image)
+{
+    IKTiffFileSave(path, image, 0, 0, 0, kEmpty, 1, 0, kEmpty, kEmpty, kEmpty);
+}
+
+}  // namespace
+
+CImageImportDlg::CImageImportDlg(QWidget* parent) : QDialog(parent)
+{
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    setModal(true);
+    setWindowTitle(Tr("Import Image"));
+    setFixedSize(640, 470);
+    setMouseTracking(true);
+
+    m_listFiles = new QListWidget(this);
+    m_listFiles->setGeometry(10, 10, 180, 330);
+    m_listFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_editFolder = new QLineEdit(this);
+    m_editFolder->setGeometry(10, 348, 146, 24);
+    m_editFolder->setReadOnly(true);
+    m_btnBrowse = new QPushButton(QStringLiteral("..."), this);
+    m_btnBrowse->setGeometry(160, 348, 30, 24);
+
+    m_labelOriginal = new QLabel(Tr("Original"), this);
+    m_labelOriginal->setGeometry(200, 6, 210, 18);
+    m_labelPreview = new QLabel(Tr("Preview"), this);
+    m_labelPreview->setGeometry(420, 6, 210, 18);
+    m_frameOriginal = new QFrame(this);
+    m_frameOriginal->setGeometry(200, 26, 210, 210);
+    m_framePreview = new QFrame(this);
+    m_framePreview->setGeometry(420, 26, 210, 210);
+    for (QFrame* frame : {m_frameOriginal, m_framePreview}) {
+        frame->setFrameShape(QFrame::Box);
+        frame->setLineWidth(1);
+        // The dialog itself draws the previews and tracks the crop frame.
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    m_btnRotateLeft = new QPushButton(this);
+    m_btnRotateLeft->setGeometry(200, 244, 34, 34);
+    m_btnRotateRight = new QPushButton(this);
+    m_btnRotateRight->setGeometry(240, 244, 34, 34);
+    m_editImageInfo = new QPlainTextEdit(this);
+    m_editImageInfo->setGeometry(284, 244, 346, 44);
+    m_editImageInfo->setReadOnly(true);
+
+    m_radioBlackAndWhite = new QRadioButton(Tr("Black and White\n(Logo)"), this);
+    m_radioBlackAndWhite->setGeometry(200, 298, 130, 40);
+    m_radioHalftone = new QRadioButton(Tr("Halftone\n(Picture)"), this);
+    m_radioHalftone->setGeometry(200, 342, 130, 40);
+    m_radioBlackAndWhite->setEnabled(false);
+    m_radioHalftone->setEnabled(false);
+
+    m_groupThreshold = new QGroupBox(Tr("Threshold"), this);
+    m_groupThreshold->setGeometry(340, 296, 290, 62);
+    m_sliderThreshold = new QSlider(Qt::Horizontal, this);
+    m_sliderThreshold->setGeometry(350, 320, 206, 26);
+    m_sliderThreshold->setEnabled(false);
+    m_editThreshold = new QLineEdit(this);
+    m_editThreshold->setGeometry(566, 320, 52, 24);
+    m_editThreshold->setReadOnly(true);
+
+    // The brightness group lies below the threshold group until initialisation moves it up.
+    m_groupBrightness = new QGroupBox(Tr("Brightness"), this);
+    m_groupBrightness->setGeometry(340, 346, 290, 62);
+    m_btnDarker = new QPushButton(Tr("Darker"), this);
+    m_btnDarker->setGeometry(350, 370, 80, 26);
+    m_editBrightness = new QLineEdit(this);
+    m_editBrightness->setGeometry(440, 370, 52, 24);
+    m_editBrightness->setReadOnly(true);
+    m_btnBrighter = new QPushButton(Tr("Brighter"), this);
+    m_btnBrighter->setGeometry(502, 370, 80, 26);
+    for (QWidget* w : std::initializer_list<QWidget*> {m_groupBrightness, m_btnDarker, m_editBrightness, m_btnBrighter})
+        w->hide();
+
+    m_btnDownload = new QPushButton(Tr("Download"), this);
+    m_btnDownload->setGeometry(10, 384, 180, 28);
+    m_btnDownload->hide();
+    m_btnOK = new QPushButton(Tr("OK"), this);
+    m_btnOK->setGeometry(440, 430, 90, 28);
+    m_btnOK->setDefault(true);
+    m_btnOK->setEnabled(false);
+    m_btnCancel = new QPushButton(Tr("Cancel"), this);
+    m_btnCancel->setGeometry(540, 430, 90, 28);
+    m_btnRotateLeft->hide();
+    m_btnRotateRight->hide();
+
+    connect(m_listFiles, &QListWidget::itemSelectionChanged, this, &CImageImportDlg::OnSelChangeFileList);
+    connect(m_btnBrowse, &QPushButton::clicked, this, &CImageImportDlg::OnBrowseFolder);
+    connect(m_radioBlackAndWhite, &QRadioButton::clicked, this, &CImageImportDlg::OnBlackAndWhite);
+    connect(m_radioHalftone, &QRadioButton::clicked, this, &CImageImportDlg::OnHalftone);
+    connect(m_sliderThreshold, &QSlider::valueChanged, this, &CImageImportDlg::OnHScroll);
+    connect(m_btnBrighter, &QPushButton::clicked, this, &CImageImportDlg::OnBrighter);
+    connect(m_btnDarker, &QPushButton::clicked, this, &CImageImportDlg::OnDarker);
+    connect(m_btnRotateLeft, &QPushButton::clicked, this, &CImageImportDlg::OnRotateLeft);
+    connect(m_btnRotateRight, &QPushButton::clicked, this, &CImageImportDlg::OnRotateRight);
+    connect(m_btnDownload, &QPushButton::clicked, this, &CImageImportDlg::OnDownload);
+    connect(m_btnOK, &QPushButton::clicked, this, &CImageImportDlg::OnOK);
+    connect(m_btnCancel, &QPushButton::clicked, this, &CImageImportDlg::OnCancel);
+}
+
+CImageImportDlg::~CImageImportDlg() = default;
+
+int CImageImportDlg::DoModal()
+{
+    OnInitDialog();
+    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void CImageImportDlg::OnInitDialog()
+{
+    if (m_bInitialised)
+        return;
+    m_bInitialised = true;
+
+    m_nBrightness = 0;
+    m_strTerminalId = photo::TerminalIdentifier();
+    m_btnDownload->show();
+    m_btnRotateLeft->show();
+    m_btnRotateRight->show();
+
+    m_bmpRotateRight = TurnArrow(true);
+    m_bmpRotateLeft = TurnArrow(false);
+    m_btnRotateRight->setIcon(m_bmpRotateRight);
+    m_btnRotateLeft->setIcon(m_bmpRotateLeft);
+    m_btnRotateRight->setIconSize(m_bmpRotateRight.size());
+    m_btnRotateLeft->setIconSize(m_bmpRotateLeft.size());
+
+    m_strTempTif = BaseFolder + QStringLiteral("PreviewTemp.tif");
+    m_strTempBmp = BaseFolder + QStringLiteral("PreviewTemp.bmp");
+    m_strTempCropBmp = BaseFolder + QStringLiteral("PreviewTempCrop.bmp");
+
+    m_rcLeftPreview = InnerRect(m_frameOriginal);
+    m_rcRightPreview = InnerRect(m_framePreview);
+
+    m_strFolder = AppSettings.FolderImage;
+    m_nThreshold = 128;
+    UpdateData(false);
+    {
+        const QSignalBlocker block(m_sliderThreshold);
+        m_sliderThreshold->setRange(0, 255);
+        m_sliderThreshold->setValue(128);
+    }
+    m_nMode = 0;
+    m_nAngle = 0;
+    m_strServiceHost = photo::ServiceHost();
+    m_radioBlackAndWhite->setChecked(true);
+
+    for (QWidget* w : std::initializer_list<QWidget*> {m_groupBrightness, m_btnDarker, m_btnBrighter, m_editBrightness}) {
+        w->move(w->x(), w->y() - 50);
+        w->hide();
+    }
+    FillFileList();
+}
+
+void CImageImportDlg::UpdateData(bool save)
+{
+    if (save) {
+        m_strFolder = m_editFolder->text();
+        bool ok = false;
+        const int threshold = m_editThreshold->text().toInt(&ok);
+        if (ok && threshold >= 0 && threshold <= 255)
+            m_nThreshold = BYTE(threshold);
+        m_strImageInfo = m_editImageInfo->toPlainText();
+        const int brightness = m_editBrightness->text().toInt(&ok);
+        if (ok)
+            m_nBrightness = brightness;
+        return;
+    }
+    m_editFolder->setText(m_strFolder);
+    m_editThreshold->setText(QString::number(m_nThreshold));
+    if (m_editImageInfo->toPlainText() != m_strImageInfo)
+        m_editImageInfo->setPlainText(m_strImageInfo);
+    m_editBrightness->setText(QString::number(m_nBrightness));
+}
+
+void CImageImportDlg::FillFileList()
+{
+    const QSignalBlocker block(m_listFiles);
+    m_listFiles->clear();
+    if (m_strFolder.isEmpty())
+        return;
+    QStringList names;
+    for (const QString& name : QDir(m_strFolder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort))
+        if (IsPictureExtension(name))
+            names << name;
+    // As a sorted list box orders its entries: without regard to case.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    m_listFiles->addItems(names);
+}
+
+SIZE CImageImportDlg::ReducedSize(int width, int height)
+{
+    if (width <= kReducedSide || height <= kReducedSide)
+        return SIZE {width, height};
+    if (width == height)
+        return SIZE {kReducedSide, kReducedSide};
+    if (width < height)
+        return SIZE {kReducedSide, int(std::int64_t(height) * kReducedSide / width)};
+    return SIZE {int(std::int64_t(width) * kReducedSide / height), kReducedSide};
+}
+
+void CImageImportDlg::OnSelChangeFileList()
+{
+    const QList<QListWidgetItem*> selected = m_listFiles->selectedItems();
+    if (selected.isEmpty())
+        return;
+    m_strSelectedPath = m_strFolder + u'/' + selected.first()->text();
+    KitImage image(IKFileLoad(m_strSelectedPath, 0, 0, 0, 0, kEmpty, kEmpty, kEmpty));
+    if (!image)
+        return;
+    IKIMAGEINFO info {};
+    IKGetImageType(image.get(), &info);
+    image.reset();
+
+    m_sizeImage = SIZE {info.nWidth, info.nHeight};
+    m_sizeReduced = ReducedSize(info.nWidth, info.nHeight);
+    // The angle stays: the sizes and the frame are those of the turned picture.
+    if (m_nAngle == 90 || m_nAngle == 270) {
+        std::swap(m_sizeImage.cx, m_sizeImage.cy);
+        std::swap(m_sizeReduced.cx, m_sizeReduced.cy);
+    }
+    m_rcCrop = RECT {0, 0, m_sizeReduced.cx, m_sizeReduced.cy};
+
+    m_btnOK->setEnabled(true);
+    m_nThreshold = 128;
+    {
+        const QSignalBlocker block(m_sliderThreshold);
+        m_sliderThreshold->setValue(128);
+    }
+    UpdateData(false);
+    m_nMode = 0;
+    m_radioBlackAndWhite->setChecked(true);
+    m_bNewSelection = true;
+    InvalidatePreview(m_rcLeftPreview);
+    InvalidatePreview(m_rcRightPreview);
+}
+
+void CImageImportDlg::OnBrowseFolder()
+{
+    const QString chosen = BrowseForFolder(Tr("Image"), nullptr, this, m_strFolder);
+    if (chosen.isEmpty())
+        return;
+    m_strFolder = chosen;
+    UpdateData(false);
+    FillFileList();
+}
+
+void CImageImportDlg::OnBlackAndWhite()
+{
+    UpdateData(true);
+    m_nMode = 0;
+    InvalidatePreview(m_rcRightPreview);
+}
+
+void CImageImportDlg::OnHalftone()
+{
+    UpdateData(true);
+    m_nMode = 1;
+    InvalidatePreview(m_rcRightPreview);
+}
+
+void CImageImportDlg::OnHScroll()
+{
+    m_nThreshold = BYTE(std::clamp(m_sliderThreshold->value(), 0, 255));
+    m_editThreshold->setText(QString::number(m_nThreshold));
+    InvalidatePreview(m_rcRightPreview);
+}
+
+void CImageImportDlg::OnBrighter()
+{
+    if (m_nBrightness < kMaxBrightness)
+        ++m_nBrightness;
+    m_editBrightness->setText(QString::number(m_nBrightness));
+    InvalidatePreview(m_rcRightPreview);
+}
+
+void CImageImportDlg::OnDarker()
+{
+    if (m_nBrightness > kMinBrightness)
+        --m_nBrightness;
+    m_editBrightness->setText(QString::number(m_nBrightness));
+    InvalidatePreview(m_rcRightPreview);
+}
+
+void CImageImportDlg::QuarterTurn(int degrees)
+{
+    m_nAngle += degrees;
+    if (m_nAngle < 0)
+        m_nAngle += 360;
+    if (m_nAngle >= 360)
+        m_nAngle -= 360;
+    std::swap(m_sizeImage.cx, m_sizeImage.cy);
+    std::swap(m_sizeReduced.cx, m_sizeReduced.cy);
+    m_rcCrop = RECT {0, 0, m_sizeReduced.cx, m_sizeReduced.cy};
+    InvalidatePreview(m_rcLeftPreview);
+    InvalidatePreview(m_rcRightPreview);
+}
+
+void CImageImportDlg::OnRotateLeft() { QuarterTurn(-90); }
+
+void CImageImportDlg::OnRotateRight() { QuarterTurn(90); }
+
+void CImageImportDlg::OnOK()
+{
+    if (m_listFiles->selectedItems().isEmpty())
+        return;
+    accept();
+}
+
+void CImageImportDlg::OnCancel() { reject(); }
+
+void CImageImportDlg::reject()
+{
+    QFile::remove(m_strTempTif);
+    QFile::remove(m_strTempBmp);
+    QFile::remove(m_strTempCropBmp);
+    QDialog::reject();
+}
+
+void CImageImportDlg::InvalidatePreview(const RECT& rect) { update(ToQRect(rect)); }
+
+// --- Previews ---------------------------------------------------------------------------------------
+
+void CImageImportDlg::paintEvent(QPaintEvent* event)
+{
+    // Only a paint that reaches a preview runs the pipeline; every change of the controls
+    // invalidates the preview it affects.
+    if (!event->region().intersects(ToQRect(m_rcLeftPreview)) && !event->region().intersects(ToQRect(m_rcRightPreview)))
+        return;
+    QPainter painter(this);
+    DrawPreviews(painter);
+}
+
+void CImageImportDlg::SetControlStates(bool monochrome)
+{
+    for (QRadioButton* radio : {m_radioBlackAndWhite, m_radioHalftone}) {
+        radio->setVisible(!monochrome);
+        radio->setEnabled(!monochrome);
+    }
+    const bool threshold = !monochrome && m_nMode == 0;
+    m_groupThreshold->setVisible(threshold);
+    m_sliderThreshold->setVisible(threshold);
+    m_editThreshold->setVisible(threshold);
+    m_sliderThreshold->setEnabled(threshold);
+    m_editThreshold->setEnabled(threshold);
+    const bool brightness = !monochrome && m_nMode == 1;
+    for (QWidget* w : std::initializer_list<QWidget*> {m_groupBrightness, m_editBrightness, m_btnDarker, m_btnBrighter})
+        w->setVisible(brightness);
+}
+
+void CImageImportDlg::DrawPreviews(QPainter& painter)
+{
+    m_imgLeftPreview = QImage();
+    m_imgRightPreview = QImage();
+    if (m_strSelectedPath.isEmpty())
+        return;
+    KitImage image(IKFileLoad(m_strSelectedPath, 0, 0, 0, 0, kEmpty, kEmpty, kEmpty));
+    if (!image)
+        return;
+    QFile::remove(m_strTempTif);
+
+    IKIMAGEINFO info {};
+    IKGetImageType(image.get(), &info);
+    m_strImageInfo = ImageInformationText(info, LanguageIndex);
+    if (m_editImageInfo->toPlainText() != m_strImageInfo)
+        m_editImageInfo->setPlainText(m_strImageInfo);
+    const bool monochrome = info.wBitCount == 1;
+    const bool grey = info.wGrayScale != 0;
+
+    if (m_bNewSelection) {
+        m_bNewSelection = false;
+        if (!grey && !monochrome) {
+            m_nMode = 1;
+            m_radioHalftone->setChecked(true);
+        }
+    }
+    SetControlStates(monochrome);
+
+    if (info.nWidth > kReducedSide && info.nHeight > kReducedSide) {
+        const SIZE reduced = ReducedSize(info.nWidth, info.nHeight);
+        const IKIMAGEREC record {image.get(), 0};
+        image.reset(IKResize(&record, reduced.cx, reduced.cy, 1, 0, kEmpty, kEmpty, kEmpty));
+    }
+    const IKIMAGEREC record {image.get(), 0};
+    // A growing angle turns the picture clockwise.
+    KitImage rotated(IKRotation(&record, m_nAngle * -100, 0, 0, 1, 0, 0, 0, 0, 0, kEmpty, kEmpty, kEmpty));
+    image.reset();
+    KitImage cropped(IKCutRectImage(rotated.get(), &m_rcCrop, 0, kEmpty, kEmpty, kEmpty));
+
+    std::unique_ptr<CBitmap> shownRotated, shownCropped;
+    if (IKBmpFileSave(m_strTempBmp, rotated.get(), 0, 0, kEmpty, kEmpty, kEmpty))
+        shownRotated = LoadDibFile(m_strTempBmp);
+    if (IKBmpFileSave(m_strTempCropBmp, cropped.get(), 0, 0, kEmpty, kEmpty, kEmpty))
+        shownCropped = LoadDibFile(m_strTempCropBmp);
+    if (shownRotated)
+        DrawPreviewBitmap(painter, m_rcLeftPreview, *shownRotated, true, m_imgLeftPreview);
+
+    CTiff tiff;
+    if (monochrome) {
+        SaveTiff(m_strTempTif, cropped.get());
+        if (shownCropped)
+            DrawPreviewBitmap(painter, m_rcRightPreview, *shownCropped, false, m_imgRightPreview);
+    } else if (m_radioBlackAndWhite->isChecked()) {
+        KitImage mono(IKConvertColor(cropped.get(), IK_CONVERT_MONO, 0, 0, m_nThreshold, 0, kEmpty, kEmpty, kEmpty));
+        SaveTiff(m_strTempTif, mono.get());
+        mono.reset();
+        if (auto bitmap = tiff.LoadTiff(m_strTempTif))
+            DrawPreviewBitmap(painter, m_rcRightPreview, *bitmap, false, m_imgRightPreview);
+    } else {
+        if (grey && info.wBitCount == 8) {
+            // Written as it is: the brightness does not apply to grey pictures.
+            SaveTiff(m_strTempTif, cropped.get());
+        } else {
+            KitImage greyImage(IKConvertColor(cropped.get(), IK_CONVERT_GREY, 0, 0, 0, 0, kEmpty, kEmpty, kEmpty));
+            const IKIMAGEREC greyRecord {greyImage.get(), 0};
+            KitImage levelled(IKYCCLevel(&greyRecord, 1, 0, 0, 0, 0, m_nBrightness * 10, 0, 0, 0, kEmpty, kEmpty, kEmpty));
+            SaveTiff(m_strTempTif, levelled.get());
+        }
+        if (auto greyBitmap = tiff.LoadGreyTiff(m_strTempTif))
+            if (auto screened = CTiff::HalftonePreview(*greyBitmap))
+                DrawPreviewBitmap(painter, m_rcRightPreview, *screened, false, m_imgRightPreview);
+    }
+}
+
+void CImageImportDlg::DrawPreviewBitmap(QPainter& painter, const RECT& rect, CBitmap& bitmap, bool withFrame,
+                                        QImage& shown)
+{
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0 || bitmap.IsNull())
+        return;
+    CDC target;
+    target.CreateCompatibleDC(nullptr);
+    CBitmap surface;
+    if (!surface.CreateBitmap(width, height, 1, 32, nullptr))
+        return;
+    CBitmap* oldSurface = target.SelectObject(&surface);
+    target.FillSolidRect(0, 0, width, height, RGB(128, 128, 128));
+
+    CDC source;
+    source.CreateCompatibleDC(nullptr);
+    CBitmap* oldSource = source.SelectObject(&bitmap);
+
+    const double scale = std::min(double(width) / bitmap.Width(), double(height) / bitmap.Height());
+    const int scaledWidth = int(bitmap.Width() * scale), scaledHeight = int(bitmap.Height() * scale);
+    const int offsetX = (width - scaledWidth) / 2, offsetY = (height - scaledHeight) / 2;
+    target.SetMapMode(MM_ANISOTROPIC);
+    target.SetWindowExt(10000, 10000);
+    target.SetViewportExt(int(scale * 10000), int(scale * 10000));
+    target.SetViewportOrg(offsetX, offsetY);
+    target.SetStretchBltMode(HALFTONE);
+    target.SetBkColor(RGB(255, 255, 255));
+    target.SetTextColor(RGB(0, 0, 0));
+    target.StretchBlt(0, 0, bitmap.Width(), bitmap.Height(), &source, 0, 0, bitmap.Width(), bitmap.Height(), SRCCOPY);
+
+    if (withFrame) {
+        m_dPreviewScale = scale;
+        m_ptPreviewOrigin = POINT {rect.left + offsetX, rect.top + offsetY};
+        CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+        CPen* oldPen = target.SelectObject(&red);
+        CGdiObject* oldBrush = target.SelectStockObject(NULL_BRUSH);
+        target.Rectangle(&m_rcCrop);
+        target.SelectObject(oldBrush);
+        target.SelectObject(oldPen);
+    }
+    source.SelectObject(oldSource);
+    target.SelectObject(oldSurface);
+    shown = ToQImage(surface);
+    painter.drawImage(QPoint(rect.left, rect.top), shown);
+}
+
+QString CImageImportDlg::ImageInformationText(const IKIMAGEINFO& info, int language)
+{
+    struct Texts {
+        const char16_t* grey;
+        const char16_t* blackAndWhite;
+        const char16_t* colourBefore;
+        const char16_t* colourAfter;
+    };
+    // English, Spanish, Italian, French, Arabic (its colour text below), Thai, German.
+    static const Texts kTexts[] = {
+        {u"Grayscale", u"Black and White", u"", u"-bit Color"},
+        {u"Escala de grises", u"Blanco y negro", u"Color de ", u" bits"},
+        {u"Scala di grigi", u"Bianco e nero", u"Colore ", u" bit"},
+        {u"Nuances de gris", u"Noir et blanc", u"Couleurs ", u" bits"},
+        {u"تدرج الرمادي", u"أبيض وأسود", u"", u""},
+        {u"โทนสีเทา", u"ดำและขาว", u"สี", u"บิต"},
+        {u"Graustufe", u"Schwarzweiß", u"", u"-Bit-Farbe"},
+    };
+    constexpr int kArabic = 4;
+    const int index = language >= 0 && language <= 6 ? language : 0;
+    const Texts& t = kTexts[index];
+    const int bits = info.wBitCount;
+    QString type;
+    if (info.wGrayScale)
+        type = QString::fromUtf16(t.grey);
+    else if (bits == 1)
+        type = QString::fromUtf16(t.blackAndWhite);
+    else if (index == kArabic)
+        type = bits == 32 ? QStringLiteral(u"لون 32 بت") : QStringLiteral(u"لون 24 بت");
+    else
+        type = QString::fromUtf16(t.colourBefore) + QString::number(bits) + QString::fromUtf16(t.colourAfter);
+
+    const QString width = QString::number(info.nWidth), height = QString::number(info.nHeight);
+    if (index == kArabic)
+        return type + QStringLiteral(" - ") + QChar(0x202D) + width + u'x' + height + QStringLiteral("(pixel) ") +
+               QChar(0x202C);
+    return QStringLiteral("%1 - %2x%3(pixel)").arg(type, width, height);
+}
+
+// --- Crop frame -------------------------------------------------------------------------------------
+
+POINT CImageImportDlg::ToPicture(POINT point) const
+{
+    auto convert = [&](int pointer, int origin) {
+        const double v = std::trunc((double(pointer) - origin) / m_dPreviewScale);
+        return int(std::clamp(v, -1.0e9, 1.0e9));
+    };
+    return POINT {convert(point.x, m_ptPreviewOrigin.x), convert(point.y, m_ptPreviewOrigin.y)};
+}
+
+int CImageImportDlg::HandleAt(int x, int y) const
+{
+    const int tolerance = int(5.0 / m_dPreviewScale);
+    const RECT& f = m_rcCrop;
+    auto near = [tolerance](int a, int b) { return std::abs(a - b) < tolerance; };
+    if (near(x, f.left) && near(y, f.top))
+        return 5;
+    if (near(x, f.right) && near(y, f.top))
+        return 6;
+    if (near(x, f.left) && near(y, f.bottom))
+        return 7;
+    if (near(x, f.right) && near(y, f.bottom))
+        return 8;
+    if (near(x, f.left) && f.top < y && y < f.bottom)
+        return 1;
+    if (near(x, f.right) && f.top < y && y < f.bottom)
+        return 3;
+    if (near(y, f.top) && f.left < x && x < f.right)
+        return 2;
+    if (near(y, f.bottom) && f.left < x && x < f.right)
+        return 4;
+    return 0;
+}
+
+void CImageImportDlg::DragHandle(int x, int y)
+{
+    const int minimum = int(10.0 / m_dPreviewScale);
+    const int w = m_sizeReduced.cx, h = m_sizeReduced.cy;
+    RECT& f = m_rcCrop;
+    const bool left = m_nHandle == 1 || m_nHandle == 5 || m_nHandle == 7;
+    const bool top = m_nHandle == 2 || m_nHandle == 5 || m_nHandle == 6;
+    const bool right = m_nHandle == 3 || m_nHandle == 6 || m_nHandle == 8;
+    const bool bottom = m_nHandle == 4 || m_nHandle == 7 || m_nHandle == 8;
+    if (left) {
+        f.left = x;
+        if (f.left < 0)
+            f.left = 0;
+        if (f.left > f.right - minimum)
+            f.left = f.right - minimum;
+    }
+    if (top) {
+        f.top = y;
+        if (f.top < 0)
+            f.top = 0;
+        if (f.top > f.bottom - minimum)
+            f.top = f.bottom - minimum;
+    }
+    if (right) {
+        f.right = x;
+        if (f.right > w)
+            f.right = w;
+        if (f.right < f.left + minimum)
+            f.right = f.left + minimum;
+    }
+    if (bottom) {
+        f.bottom = y;
+        if (f.bottom > h)
+            f.bottom = h;
+        if (f.bottom < f.top + minimum)
+            f.bottom = f.top + minimum;
+    }
+}
+
+void CImageImportDlg::OnMouseMove(POINT point)
+{
+    // Nothing drawn yet: there is no frame under the pointer.
+    if (m_dPreviewScale <= 0.0) {
+        unsetCursor();
+        return;
+    }
+    const POINT p = ToPicture(point);
+    if (m_bCaptured) {
+        DragHandle(p.x, p.y);
+        InvalidatePreview(m_rcLeftPreview);
+        InvalidatePreview(m_rcRightPreview);
+    } else {
+        m_nHandle = HandleAt(p.x, p.y);
+    }
+    switch (m_nHandle) {
+    case 5:
+    case 8:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    case 6:
+    case 7:
+        setCursor(Qt::SizeBDiagCursor);
+        break;
+    case 1:
+    case 3:
+        setCursor(Qt::SizeHorCursor);
+        break;
+    case 2:
+    case 4:
+        setCursor(Qt::SizeVerCursor);
+        break;
+    default:
+        unsetCursor();
+        break;
+    }
+}
+
+void CImageImportDlg::OnLButtonDown(POINT)
+{
+    // While the button is down Qt sends every move to the dialog, which is the capture.
+    if (m_nHandle != 0 && m_dPreviewScale > 0.0)
+        m_bCaptured = true;
+}
+
+void CImageImportDlg::OnLButtonUp(POINT) { m_bCaptured = false; }
+
+void CImageImportDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QPoint p = event->position().toPoint();
+        OnLButtonDown(POINT {p.x(), p.y()});
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void CImageImportDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    OnMouseMove(POINT {p.x(), p.y()});
+    QDialog::mouseMoveEvent(event);
+}
+
+void CImageImportDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QPoint p = event->position().toPoint();
+        OnLButtonUp(POINT {p.x(), p.y()});
+    }
+    QDialog::mouseReleaseEvent(event);
+}

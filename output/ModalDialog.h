@@ -1,0 +1,48 @@
+// Modal dialogs of the output road, in the manner of the framework's CDialog: the caller sets the
+// members, DoModal runs OnInitDialog and then the dialog until it ends, and returns the code it
+// ended with. The program runs them with QDialog::exec; tests install a runner that answers for the
+// operator.
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+
+class QPushButton;
+
+class ModalDialogRunner {
+public:
+    virtual ~ModalDialogRunner() = default;
+    // Runs the dialog, already initialised, until it ends; returns its result code.
+    virtual int Run(QDialog& dialog) = 0;
+};
+
+// Installs runner (nullptr restores QDialog::exec); returns the previous one.
+ModalDialogRunner* SetModalDialogRunner(ModalDialogRunner* runner);
+
+class CModalDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CModalDialog(QWidget* parent = nullptr);
+
+    int DoModal();
+
+    // The button handlers of IDOK and IDCANCEL; Enter and Esc reach them too.
+    virtual void OnOK();
+    virtual void OnCancel();
+    void EndDialog(int result) { done(result); }
+
+    // A rectangle of the dialog resource, from dialog units into pixels.
+    static QRect DialogUnits(int x, int y, int width, int height);
+
+protected:
+    // A push button of the dialog that Enter does not click.
+    QPushButton* AddButton(const QString& text, QRect geometry);
+    virtual void OnInitDialog() {}
+    // The timers and the like that must end with the dialog.
+    virtual void OnDestroy() {}
+
+    void accept() override { OnOK(); }
+    void reject() override { OnCancel(); }
+    // Enter is IDOK and Esc IDCANCEL, whichever control has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
+};
