@@ -1,11 +1,34 @@
 // The layout program: one source for the three editions, which the executable's name selects.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMainWindow>
 
+#include "app/DocManager.h"
 #include "app/GlyphoryApp.h"
+#include "editor/SelectItemDlg.h"
+#include "model/GlyphoryDoc.h"
 #include "model/Item.h"
 #include "model/RuntimeClass.h"
 #include "platform/sink.h"
+
+namespace {
+
+// Until the editor's main frame exists, a plain main window with the application title that asks
+// about modified documents before it closes.
+class PlainMainWindow : public QMainWindow {
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!DocManager().SaveAllModified()) {
+            event->ignore();
+            return;
+        }
+        DocManager().CloseAllDocuments();
+        event->accept();
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -17,21 +40,25 @@ int main(int argc, char** argv)
         theApp.m_ClipboardItems.clear();
     };
 
-    // Until the editor's main frame exists, a plain main window with the application title.
+    CSelectItemPicker modelPicker;
+    SetModelPicker(&modelPicker);
+    theApp.m_hooks.registerDocumentTemplate = [] { DocManager().AddDocTemplate(MakeGlyphoryDocTemplate()); };
+    theApp.m_hooks.openDocumentFile = [](const QString& rawPath) { DocManager().OpenDocumentFile(rawPath); };
+
     QMainWindow* mainWindow = nullptr;
     theApp.m_hooks.createMainFrame = [&] {
-        mainWindow = new QMainWindow;
+        mainWindow = new PlainMainWindow;
         mainWindow->setWindowTitle(QString::fromUtf16(kApplicationTitle));
         mainWindow->setAttribute(Qt::WA_DeleteOnClose);
         return true;
     };
     theApp.m_hooks.showMainFrame = [&] { mainWindow->showMaximized(); };
 
-    if (!theApp.InitInstance(QCoreApplication::arguments().mid(1))) {
-        theApp.ExitInstance();
-        return 0;
-    }
-    int result = QApplication::exec();
+    int result = 0;
+    if (theApp.InitInstance(QCoreApplication::arguments().mid(1)))
+        result = QApplication::exec();
+    DocManager().RemoveAllTemplates();
+    SetModelPicker(nullptr);
     theApp.ExitInstance();
     return result;
 }
