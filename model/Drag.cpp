@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "model/FaceGeometry.h"
 #include "model/Stamper.h"
 #include "platform/providers.h"
 
@@ -57,9 +56,9 @@ int MirrorVertically(int h)
 
 // The angle of an arc handle at (x, y); on the horizontal axis through the centre (the centre
 // included) it stays as it was.
-double ArcHandleAngle(const RECT& r, int x, int y, double angle)
+double ArcHandleAngle(const CItem& item, int x, int y, double angle)
 {
-    return y == r.CenterPoint().y ? angle : AngleOfPoint(r, x, y);
+    return y == item.m_rect.CenterPoint().y ? angle : item.GetAngleOfPoint(POINT{x, y});
 }
 
 // A line end dragged with Shift: 45-degree diagonals, horizontal and vertical.
@@ -136,15 +135,16 @@ int CStamper::DragHandle(UINT flags, int handle, int x, int y)
     if (handle == kHitArcStart || handle == kHitArcEnd) {
         double& angle = handle == kHitArcStart ? c->m_dStartAngle : c->m_dEndAngle;
         const double was = angle;
-        angle = ArcHandleAngle(c->m_rect, x, y, angle);
+        angle = ArcHandleAngle(*c, x, y, angle);
         if (mouseShift && angle != was)
             angle = int(angle / 5) * 5;
         return handle;
     }
     if (handle == kHitArcSide) {
         // Curved text goes inside the ellipse when the point lies within it.
-        const double a = AngleOfPoint(c->m_rect, x, y);
-        c->m_nArcDir = DistanceFromCentre(c->m_rect, x, y) < CItem::GetEllipseRadiusAtAngle(c->m_rect, a) ? 2 : 1;
+        const POINT centre = c->m_rect.CenterPoint();
+        const double d = std::hypot(double(x) - centre.x, double(y) - centre.y);
+        c->m_nArcDir = d < CItem::GetEllipseRadiusAtAngle(c->m_rect, c->GetAngleOfPoint(POINT{x, y})) ? 2 : 1;
         return handle;
     }
     if (c->m_nKind == kItemLine && (handle == kHitLineStart || handle == kHitLineEnd)) {

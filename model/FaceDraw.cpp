@@ -14,6 +14,45 @@ QString GridLabel(int pos, bool inch)
 
 }  // namespace
 
+void CStamper::Draw(CDC* dc)
+{
+    // Output pass 1 draws only images and reversed shapes, which cut into what pass 0 drew.
+    const bool pass1 = RenderForOutput && RenderPass;
+    if (m_nBorder >= 1 && !pass1)
+        DrawBorder(dc);
+    for (CItem* item : m_items) {
+        const bool shapeSkipped = pass1 && item->m_nMode == 0;
+        switch (item->m_nKind) {
+        case kItemText:
+            if (!pass1)
+                item->DrawText(dc);
+            break;
+        case kItemCurvedText:
+            if (!pass1)
+                item->DrawCurvedText(dc);
+            break;
+        case kItemLine:
+            if (!shapeSkipped)
+                item->DrawLine(dc);
+            break;
+        case kItemRectangle:
+            if (!shapeSkipped)
+                item->DrawRectangle(dc);
+            break;
+        case kItemEllipse:
+            if (!shapeSkipped)
+                item->DrawEllipse(dc);
+            break;
+        case kItemImage: item->DrawImage(dc); break;
+        default: break;
+        }
+        if (item != m_pCurrent)
+            item->DrawTracker(dc);
+    }
+    if (m_pCurrent)
+        m_pCurrent->DrawTracker(dc);
+}
+
 void CStamper::DrawBorder(CDC* dc) const
 {
     const LOGBRUSH black{BS_SOLID, RGB(0, 0, 0), nullptr};

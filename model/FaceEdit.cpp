@@ -167,19 +167,26 @@ CItem* ImageItemFromTiff(const QString& path, BOOL grey)
     return item;
 }
 
+// Everything deselected, the work file's picture added on top as the current item, the file
+// deleted.
+bool AddWorkFile(CStamper& face, const QString& path, BOOL grey)
+{
+    face.SelectAll(FALSE);
+    CItem* item = ImageItemFromTiff(path, grey);
+    if (!item)
+        return false;
+    face.m_items.AddTail(item);
+    face.m_pCurrent = item;
+    QFile::remove(path);
+    return true;
+}
+
 }  // namespace
 
 BOOL CStamper::ImportImage(const QString& path, BOOL bGrey)
 {
-    if (!FileExists(path))
+    if (!FileExists(path) || !AddWorkFile(*this, path, bGrey))
         return FALSE;
-    SelectAll(FALSE);
-    CItem* item = ImageItemFromTiff(path, bGrey);
-    if (!item)
-        return FALSE;
-    m_items.AddTail(item);
-    m_pCurrent = item;
-    QFile::remove(path);
     if (bGrey)
         FitImage();
     return TRUE;
@@ -203,17 +210,7 @@ BOOL CStamper::ImportImageFile(const QString& path)
         IKFreeMemory(grey);
     }
     IKFreeMemory(image);
-    if (!saved || !FileExists(work))
-        return FALSE;
-
-    SelectAll(FALSE);
-    CItem* item = ImageItemFromTiff(work, FALSE);
-    if (!item)
-        return FALSE;
-    m_items.AddTail(item);
-    m_pCurrent = item;
-    QFile::remove(work);
-    return TRUE;
+    return saved && FileExists(work) && AddWorkFile(*this, work, FALSE);
 }
 
 void CStamper::FitImage()
@@ -354,7 +351,8 @@ void CStamper::ClickText(int x, int y)
     CItem* previous = m_pCurrent;
     SelectAll(FALSE);
     for (CItem* item = m_items.GetTail(); item; item = m_items.Prev(item)) {
-        if (item->m_nKind == kItemText && item->HitTestText(x, y, 0)) {
+        if ((item->m_nKind == kItemText && item->HitTestText(x, y, 0)) ||
+            (item->m_nKind == kItemCurvedText && item->HitTestCurvedText(x, y))) {
             item->SelectAllChars(FALSE);
             m_pCurrent = item;
             if (item == previous)
@@ -362,14 +360,22 @@ void CStamper::ClickText(int x, int y)
             break;
         }
     }
-    if (m_pCurrent && m_pCurrent->m_nKind == kItemText)
+    if (!m_pCurrent)
+        return;
+    if (m_pCurrent->m_nKind == kItemText)
         m_pCurrent->SetCaretFromPoint(x, y);
+    else if (m_pCurrent->m_nKind == kItemCurvedText)
+        m_pCurrent->SetCaretFromAngle(POINT{x, y});
 }
 
 void CStamper::DragText(int x, int y)
 {
-    if (m_pCurrent && m_pCurrent->m_nKind == kItemText)
+    if (!m_pCurrent)
+        return;
+    if (m_pCurrent->m_nKind == kItemText)
         m_pCurrent->SelectToPoint(x, y);
+    else if (m_pCurrent->m_nKind == kItemCurvedText)
+        m_pCurrent->SelectArcRange(m_ptAnchor, POINT{x, y});
 }
 
 namespace {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "model/FaceGeometry.h"
 #include "model/Stamper.h"
 
 namespace {
@@ -48,6 +47,12 @@ int SideBandOrCorner(const RECT& r, int x, int y, int tol)
 {
     const int side = SideBand(r, x, y, tol);
     return side ? side : Corner(r, x, y, tol);
+}
+
+double DistanceFromCentre(const RECT& r, int x, int y)
+{
+    const POINT c = r.CenterPoint();
+    return std::hypot(double(x) - c.x, double(y) - c.y);
 }
 
 // Whether angle a lies on the arc from s to e: direction 1 through growing angles, any other
@@ -111,7 +116,7 @@ BOOL CItem::HitTestRectangle(int x, int y) const
 
 BOOL CItem::HitTestEllipse(int x, int y) const
 {
-    const double a = AngleOfPoint(m_rect, x, y);
+    const double a = GetAngleOfPoint(POINT{x, y});
     const double d = DistanceFromCentre(m_rect, x, y);
     if (!m_bFill) {
         const int t = int(m_dThickness * 100);
@@ -138,7 +143,7 @@ BOOL CItem::HitTestCurvedText(int x, int y) const
         outer.InflateRect(e, e);
     else
         inner.InflateRect(-e, -e);
-    const double a = AngleOfPoint(m_rect, x, y);
+    const double a = GetAngleOfPoint(POINT{x, y});
     const double d = DistanceFromCentre(m_rect, x, y);
     return GetEllipseRadiusAtAngle(inner, a) <= d && d <= GetEllipseRadiusAtAngle(outer, a) &&
            OnArc(m_dStartAngle, m_dEndAngle, a, m_nArcDir);

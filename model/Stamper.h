@@ -32,6 +32,9 @@ public:
 
     // Drawing into a context mapped at 0.01 mm per unit with the face's top left at (0, 0); each
     // restores what it changes in the context.
+    // The border, the items in list order with their trackers, the current item's tracker last;
+    // output pass 1 draws only images and reversed shapes.
+    void Draw(CDC* dc);
     void DrawBorder(CDC* dc) const;
     // Grid lines (bLines), their labels (bLabels with bLines) and always the face outline.
     void DrawGrid(CDC* dc, BOOL bLines, BOOL bLabels) const;

@@ -280,6 +280,121 @@ TEST(FaceDateArea, DieRasterHasAWhiteWindowAndABlackBox)
     EXPECT_NEAR(blackInRow, 543, 2);
 }
 
+// A face of every kind but curved text, with a border; the rectangle is current.
+struct DrawnFace {
+    CStamper face;
+    CItem *line, *image, *text, *box, *reversed, *ellipse;
+    DrawnFace()
+    {
+        face.m_strModel = QStringLiteral("M32");
+        face.m_nWidth = 5400;
+        face.m_nHeight = 3400;
+        face.m_nBorder = 2;
+        face.m_dBorderWidth = 54.0;
+        face.m_dBorderHeight = 34.0;
+        line = Add(kItemLine, RECT{100, 100, 2000, 200}, true);
+        image = Add(kItemImage, RECT{300, 300, 700, 700}, false);
+        image->m_nImageWidth = image->m_nImageHeight = 16;
+        image->AllocImage(32);
+        text = Add(kItemText, RECT{1000, 1000, 4000, 2000}, false);
+        for (char16_t code : {u'\0', u'A', u'B'}) {
+            auto* c = new CChar;
+            c->m_nCode = code;
+            c->m_strFace = QStringLiteral("Liberation Sans");
+            c->m_dSize = 12.0;
+            c->m_dLeading = 12.0;
+            text->m_chars.AddTail(c);
+        }
+        box = Add(kItemRectangle, RECT{200, 2000, 1200, 3000}, true);
+        reversed = Add(kItemRectangle, RECT{1500, 2000, 2500, 3000}, false);
+        reversed->m_nMode = 1;
+        ellipse = Add(kItemEllipse, RECT{3000, 2000, 5000, 3000}, true);
+        face.m_pCurrent = box;
+    }
+    CItem* Add(int kind, RECT rect, bool selected)
+    {
+        auto* item = new CItem;
+        item->m_nKind = kind;
+        item->m_rect = rect;
+        item->m_bSelected = selected;
+        face.m_items.AddTail(item);
+        return item;
+    }
+};
+
+// The calls of a drawing, each run of text outs as one.
+QStringList Ops(const CRecordingDC& dc)
+{
+    QStringList ops;
+    for (const GdiRecord& r : dc.Records())
+        if (r.op != QStringLiteral("TextOut") || ops.isEmpty() || ops.back() != r.op)
+            ops << r.op;
+    return ops;
+}
+
+TEST(FaceDraw, BorderItemsInOrderAndTheCurrentTrackerLast)
+{
+    DrawnFace f;
+    CRecordingDC dc;
+    MapScreen(dc, 1.0);
+    f.face.Draw(&dc);
+    EXPECT_EQ(Ops(dc), (QStringList{
+                           "RoundRect",                                       // border
+                           "LineTo", "Rectangle", "Rectangle",                // line and its tracker
+                           "StretchBlt",                                      // image
+                           "TextOut",                                         // text
+                           "Rectangle",                                       // current rectangle
+                           "Rectangle",                                       // reversed rectangle
+                           "Ellipse", "Polyline", "Rectangle", "Rectangle",   // ellipse and tracker
+                           "StretchBlt", "StretchBlt",                        // its centre mark
+                           "LineTo", "LineTo", "Rectangle", "StretchBlt", "StretchBlt",  // current's
+                       }));
+    const auto rects = Of(dc, "Rectangle");
+    EXPECT_EQ(rects[0].brush.lbColor, RGB(255, 0, 0));  // the line's tracker squares are red
+    EXPECT_EQ(rects[2].points[0], (POINT{200, 2000}));
+    EXPECT_EQ(rects[3].pen.elpColor, 0xFAFAFAu);        // reversed on screen
+    EXPECT_EQ(Of(dc, "LineTo").back().pen.elpPenStyle, PS_DOT);
+
+    // The view draws the date window over the items; no output path draws the grid.
+    dc.ClearRecords();
+    f.face.DrawDateArea(&dc);
+    EXPECT_EQ(Ops(dc), (QStringList{"Rectangle", "TextOut"}));
+}
+
+TEST(FaceDraw, OutputPassesAndNoTrackers)
+{
+    DrawnFace f;
+    {
+        RenderFlags flags(1, 0, 0, 0);  // pass 0: everything, without trackers
+        CRecordingDC dc;
+        MapOutput(dc);
+        f.face.Draw(&dc);
+        EXPECT_EQ(Ops(dc), (QStringList{"RoundRect", "LineTo", "StretchBlt", "TextOut", "Rectangle", "Rectangle", "Ellipse"}));
+        EXPECT_EQ(Of(dc, "Rectangle")[1].pen.elpColor, RGB(255, 255, 255));  // reversed: white
+    }
+    {
+        RenderFlags flags(1, 1, 0, 0);  // pass 1: only images and reversed shapes
+        CRecordingDC dc;
+        MapOutput(dc);
+        f.face.Draw(&dc);
+        EXPECT_TRUE(Of(dc, "StretchBlt").empty());  // a 1-bit image applies its own rule: not in pass 1
+        EXPECT_EQ(Ops(dc), (QStringList{"Rectangle"}));
+        EXPECT_EQ(Of(dc, "Rectangle")[0].points[0], (POINT{1500, 2000}));
+        f.line->m_nMode = 1;
+        dc.ClearRecords();
+        f.face.Draw(&dc);
+        EXPECT_EQ(Ops(dc), (QStringList{"LineTo", "Rectangle"}));
+    }
+    // On screen the pass does not matter.
+    RenderPass = 1;
+    CRecordingDC dc;
+    MapScreen(dc, 1.0);
+    f.face.Draw(&dc);
+    RenderPass = 0;
+    EXPECT_EQ(Ops(dc).first(), QStringLiteral("RoundRect"));
+    EXPECT_TRUE(Ops(dc).contains(QStringLiteral("TextOut")));
+}
+
 struct TrackerCase {
     const char* name;
     int kind;

@@ -340,6 +340,69 @@ TEST(FaceSelect, ClickTogglesTheTopmostItemUnderThePoint)
     EXPECT_EQ(face.GetSelectedCount(), 0);
 }
 
+TEST(FaceSelect, ClickAndDragInTextPlaceTheCaretAndSelect)
+{
+    CStamper face;
+    // A boxed text below a circle of curved text: characters at 30, 90 and 150 degrees.
+    CItem* boxed = AddItem(face, kItemText, RECT{0, 5000, 4000, 6000}, false);
+    int x = 0;
+    for (char16_t code : {u'A', u'B', u'C'}) {
+        CChar* c = AddChar(*boxed, code);
+        c->m_rcBox = RECT{x, 5000, x + 500, 5400};
+        x += 500;
+    }
+    boxed->m_chars.GetHead()->m_rcBox = RECT{0, 5000, 0, 5400};
+    CItem* curved = AddItem(face, kItemCurvedText, RECT{0, 0, 4000, 4000}, false);
+    curved->m_dStartAngle = 0;
+    curved->m_dEndAngle = 180;
+    double angle = 30;
+    for (char16_t code : {u'A', u'B', u'C'}) {
+        CChar* c = AddChar(*curved, code);
+        c->m_dArcAngle = angle;
+        c->m_dSize = 10.0;  // a ring 352 outside the circle
+        angle += 60;
+    }
+    CItem* other = AddItem(face, kItemRectangle, RECT{0, 0, 10, 10});
+    face.m_pCurrent = other;
+
+    EXPECT_TRUE(face.HitTestText(600, 5100));
+    face.ClickText(600, 5100);  // left half of B
+    EXPECT_EQ(face.m_pCurrent, boxed);
+    EXPECT_EQ(boxed->m_pCaret, boxed->m_chars.At(1));
+    EXPECT_FALSE(other->m_bSelected);
+    EXPECT_EQ(MainFrame().m_pToolbarItem, nullptr);
+    boxed->m_pAnchor = boxed->m_pCaret;
+    face.DragText(1400, 5100);  // right half of C, the end of the line
+    EXPECT_EQ(boxed->GetSelectedCharCount(), 2);
+    EXPECT_EQ(boxed->m_pCaret, boxed->m_chars.At(3));
+
+    // Clicking into the text that is already current records it for the toolbars.
+    face.ClickText(100, 5100);
+    EXPECT_EQ(boxed->GetSelectedCharCount(), 0);
+    EXPECT_EQ(boxed->m_pCaret, boxed->m_chars.At(0));
+    EXPECT_EQ(MainFrame().m_pToolbarItem, boxed);
+
+    // On the ring of the curved text at 60 degrees, then dragged to 120.
+    EXPECT_TRUE(face.HitTestText(950, 181));
+    face.ClickText(950, 181);
+    EXPECT_EQ(face.m_pCurrent, curved);
+    EXPECT_EQ(boxed->m_pCaret, nullptr);
+    EXPECT_EQ(curved->m_pCaret, curved->m_chars.At(1));
+    EXPECT_EQ(MainFrame().m_pToolbarItem, nullptr);
+    face.m_ptAnchor = POINT{950, 181};
+    face.DragText(3050, 181);
+    EXPECT_EQ(curved->GetSelectedCharCount(), 1);
+    EXPECT_TRUE(curved->m_chars.At(2)->m_bSelected);
+    EXPECT_EQ(curved->m_pCaret, curved->m_chars.At(2));
+
+    // A press outside any text leaves nothing current.
+    EXPECT_FALSE(face.HitTestText(2000, 2000));
+    face.ClickText(2000, 2000);
+    EXPECT_EQ(face.m_pCurrent, nullptr);
+    face.DragText(100, 5100);
+    EXPECT_EQ(boxed->m_pCaret, nullptr);
+}
+
 TEST(FaceArrange, AlignToTheCurrentItem)
 {
     struct Case {
