@@ -70,6 +70,19 @@ public:
     BOOL CanUndo() const { return m_nUndoPosition > 0; }
     BOOL CanRedo() const { return m_nUndoPosition < m_UndoSnapshots.GetCount() - 1; }
 
+    // The face as 1-bit TIFF rasters for the machine and the export. Defined with the output
+    // road (output/FaceRaster.cpp, output/LabelRaster.cpp); the model never calls them. Each is
+    // TRUE when it wrote the file.
+    // The die for pass 0 or 1; sets the Die* globals of output/FaceRaster.h. Nothing for a model
+    // in no row of the table.
+    BOOL RenderDieTiff(const QString& path, int dpi, int pass);
+    // The 1344 x 568 dot-check strip at 600 dpi.
+    BOOL RenderDotCheckTiff(const QString& path);
+    // The plain face of the TIFF export; nothing for a model in no row of the table.
+    BOOL RenderFaceTiff(const QString& path, int dpi);
+    // The index label for pass 0 or 1; nothing for a model without a label kind.
+    BOOL RenderLabelTiff(const QString& path, int dpi, int pass);
+
     int m_nFileVersion = 0;                // version word last read or written
     std::unique_ptr<CStamper> m_pStamper;  // never null
     int m_nUndoPosition = 0;               // snapshots behind the state shown
