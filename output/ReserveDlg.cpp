@@ -169,6 +169,8 @@ void CReserveDlg::OnDelete()
     if (selected.isEmpty())
         return;
     delete m_list->takeItem(m_list->row(selected.front()));
+    // As a list box's deletion does, nothing is selected afterwards.
+    m_list->clearSelection();
     m_nNextSlot -= 1;
     UpdateButtons();
 }
