@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "app/AppState.h"
 #include "imaging/Tiff.h"
@@ -68,13 +70,7 @@ BOOL CConvert::Convert(const QString& path, BOOL bSecondPass, BOOL bDotCheck)
     m_strPath = path;
     if (!LoadTiff())
         return FALSE;
-    for (int level = 0; level < m_nLevels - 2; ++level)
-        for (int y = 0; y < m_nHeight; ++y) {
-            const BYTE* row = m_levels.data() + std::size_t(y) * std::size_t(m_nWidth);
-            for (int x = 0; x < m_nWidth; ++x)
-                if (row[x] == level)
-                    MarkNeighbours(x, y, level);
-        }
+    MarkRings();
     return WriteTiff();
 }
 
@@ -113,14 +109,50 @@ void CConvert::ReadBitmapBits()
     }
 }
 
-void CConvert::MarkNeighbours(int x, int y, int level)
+void CConvert::MarkRings()
 {
-    const BYTE unreached = BYTE(m_nLevels - 1);
-    for (int ny = std::max(y - 1, 1); ny <= std::min(y + 1, m_nHeight - 2); ++ny) {
-        BYTE* row = m_levels.data() + std::size_t(ny) * std::size_t(m_nWidth);
-        for (int nx = std::max(x - 1, 1); nx <= std::min(x + 1, m_nWidth - 2); ++nx)
-            if ((nx != x || ny != y) && row[nx] == unreached)
-                row[nx] = BYTE(level + 1);
+    if (!m_pBitmap || m_nWidth <= 0)
+        return;
+    // Bit planes of 64 dots a word, the leftmost dot in the most significant bit, 1 for a dot
+    // already reached. A sweep reaches the unreached dots inside the border that have a reached
+    // neighbour.
+    using Word = std::uint64_t;
+    const int words = (m_nWidth + 63) / 64, bytes = (m_nWidth + 7) / 8;
+    std::vector<Word> reached(std::size_t(words) * std::size_t(m_nHeight), 0);
+    auto plane = [&](std::vector<Word>& p, int y) { return p.data() + std::size_t(y) * std::size_t(words); };
+    for (int y = 0; y < m_nHeight; ++y) {
+        const BYTE* bits = m_pBitmap->Row(y);
+        Word* row = plane(reached, y);
+        for (int j = 0; j < bytes; ++j)
+            row[j / 8] |= Word(BYTE(~bits[j])) << (56 - 8 * (j % 8));
+    }
+    std::vector<Word> inside(std::size_t(words), 0);
+    for (int x = 1; x < m_nWidth - 1; ++x)
+        inside[std::size_t(x / 64)] |= Word(1) << (63 - x % 64);
+    // Each dot with the dots left and right of it.
+    auto spread = [&](const Word* row, int k) {
+        const Word left = k > 0 ? row[k - 1] << 63 : 0, right = k + 1 < words ? row[k + 1] >> 63 : 0;
+        return row[k] | (row[k] >> 1) | left | (row[k] << 1) | right;
+    };
+    std::vector<Word> next = reached;
+    for (int level = 0; level < m_nLevels - 2; ++level) {
+        for (int y = 1; y + 1 < m_nHeight; ++y) {
+            const Word* above = plane(reached, y - 1);
+            const Word* row = plane(reached, y);
+            const Word* below = plane(reached, y + 1);
+            Word* out = plane(next, y);
+            BYTE* levels = m_levels.data() + std::size_t(y) * std::size_t(m_nWidth);
+            for (int k = 0; k < words; ++k) {
+                const Word near = spread(above, k) | spread(row, k) | spread(below, k);
+                const Word fresh = near & inside[std::size_t(k)] & ~row[k];
+                if (!fresh)
+                    continue;
+                out[k] |= fresh;
+                for (Word bits = fresh; bits; bits &= bits - 1)
+                    levels[k * 64 + 63 - std::countr_zero(bits)] = BYTE(level + 1);
+            }
+        }
+        reached = next;
     }
 }
 
@@ -153,18 +185,20 @@ BOOL CConvert::WriteTiff()
     BYTE gray[6];
     for (int level = 0; level < 6; ++level)
         gray[level] = LevelToGray(level);
+    // Levels are 0 to 5 by construction.
     auto fillRow = [&](int y, BYTE* out) {
         const BYTE* levels = m_levels.data() + std::size_t(y) * std::size_t(m_nWidth);
         if (!die) {
             for (int x = 0; x < m_nWidth; ++x)
-                out[x] = gray[std::min<int>(levels[x], 5)];
+                out[x] = gray[levels[x]];
             return;
         }
-        const BYTE ramp = m_bSecondPass ? 0 : DieRampValue(y);
-        for (int x = 0; x < m_nWidth; ++x) {
-            const int level = std::min<int>(levels[m_nWidth - 1 - x], 5);
-            out[x] = !m_bSecondPass && level >= 2 && level <= 4 ? ramp : gray[level];
-        }
+        BYTE row[6];
+        std::copy(gray, gray + 6, row);
+        if (!m_bSecondPass)
+            row[2] = row[3] = row[4] = DieRampValue(y);
+        for (int x = 0; x < m_nWidth; ++x)
+            out[x] = row[levels[m_nWidth - 1 - x]];
     };
     return WriteTiffFile(QFile::encodeName(m_strPath).constData(),
                          BuildGreyTiffHeader(m_nWidth, m_nHeight, m_nResolution), m_nHeight,

@@ -25,8 +25,10 @@ public:
     // The inner steps, on the file at m_strPath.
     BOOL LoadTiff();
     void ReadBitmapBits();
-    // Level + 1 for the still unreached (level 5) neighbours of (x, y) that lie inside the border.
-    void MarkNeighbours(int x, int y, int level);
+    // Sweeps 0 to 3: the still unreached (level 5) neighbours of the level's dots that lie inside
+    // the border get the next level; so each dot's level is its chessboard distance to the nearest
+    // black dot, at most 5.
+    void MarkRings();
     // The grey byte of a level for the mode, pass, ink (PurpleInk) and dot-check flag.
     BYTE LevelToGray(int level) const;
     BOOL WriteTiff();

@@ -72,21 +72,20 @@ BOOL CDotPlus::MarkVerticalRuns(const Stage& stage)
     if (!base || !NewMarksPlane(stage.vertical, base))
         return FALSE;
     CBitmap& marks = *m_planes[stage.vertical];
-    const int width = base->Width(), height = base->Height();
-    // Every column walked at once, row by row in the walk's direction.
-    std::vector<int> run(std::size_t(width), 0);
-    for (int i = 0; i < height; ++i) {
-        const int y = Walk(stage.fromEnd, height, i);
-        const BYTE* in = base->Row(y);
-        BYTE* out = marks.Row(y);
-        for (int x = 0; x < width; ++x) {
-            if (Black(in, x)) {
-                ++run[std::size_t(x)];
-                continue;
-            }
-            if (run[std::size_t(x)] == stage.runLength)
-                Mark(out, x);
-            run[std::size_t(x)] = 0;
+    const int width = base->Width(), height = base->Height(), n = stage.runLength;
+    const int bytes = (width + 7) / 8;
+    const BYTE last = width % 8 ? BYTE(0xFF << (8 - width % 8)) : BYTE(0xFF);
+    // Eight columns at a time: a white dot is marked when the n dots before it in the walk are
+    // black and the one before those is white or lies before the walk's start.
+    for (int i = n; i < height; ++i) {
+        const BYTE* in = base->Row(Walk(stage.fromEnd, height, i));
+        BYTE* out = marks.Row(Walk(stage.fromEnd, height, i));
+        const BYTE* before = i > n ? base->Row(Walk(stage.fromEnd, height, i - n - 1)) : nullptr;
+        for (int j = 0; j < bytes; ++j) {
+            BYTE m = in[j] & (before ? before[j] : 0xFF) & (j == bytes - 1 ? last : 0xFF);
+            for (int k = 1; k <= n && m; ++k)
+                m &= BYTE(~base->Row(Walk(stage.fromEnd, height, i - k))[j]);
+            out[j] &= BYTE(~m);
         }
     }
     return TRUE;
@@ -103,15 +102,27 @@ BOOL CDotPlus::MarkHorizontalRuns(const Stage& stage)
         const BYTE* in = base->Row(y);
         BYTE* out = marks.Row(y);
         int run = 0;
-        for (int i = 0; i < width; ++i) {
+        for (int i = 0; i < width;) {
             const int x = Walk(stage.fromEnd, width, i);
+            // Whole bytes of one colour: white ones without a run before them mark nothing, black
+            // ones lengthen the run.
+            const bool byteStart = stage.fromEnd ? (x & 7) == 7 : (x & 7) == 0;
+            if (byteStart && (stage.fromEnd ? x >= 7 : x + 8 <= width)) {
+                const BYTE whole = in[x >> 3];
+                if ((whole == 0xFF && run == 0) || whole == 0x00) {
+                    run = whole == 0x00 ? run + 8 : 0;
+                    i += 8;
+                    continue;
+                }
+            }
             if (Black(in, x)) {
                 ++run;
-                continue;
+            } else {
+                if (run == stage.runLength)
+                    Mark(out, x);
+                run = 0;
             }
-            if (run == stage.runLength)
-                Mark(out, x);
-            run = 0;
+            ++i;
         }
     }
     return TRUE;
@@ -158,11 +169,18 @@ BOOL CDotPlus::ExtendVerticalMarks(const Stage& stage)
         const BYTE* in = base->Row(y);
         for (bool leftToRight : {true, false}) {
             Extension extension;
-            for (int i = 0; i < width; ++i) {
+            for (int i = 0; i < width;) {
                 const int x = Walk(!leftToRight, width, i);
+                // Bytes without marks change nothing while no extension runs.
+                const bool byteStart = leftToRight ? (x & 7) == 0 && x + 8 <= width : (x & 7) == 7;
+                if (byteStart && row[x >> 3] == 0xFF && !extension.extending && !extension.previousMarked) {
+                    i += 8;
+                    continue;
+                }
                 const bool marked = Black(row, x);
                 if (extension.Step(marked, !marked && !Black(in, x) && BlackAt(*base, x, y + side)))
                     Mark(row, x);
+                ++i;
             }
         }
     }
@@ -177,18 +195,30 @@ BOOL CDotPlus::ExtendHorizontalMarks(const Stage& stage)
         return FALSE;
     const int width = marks->Width(), height = marks->Height();
     const int side = stage.fromEnd ? 1 : -1;  // the column on the right, or on the left
-    // Every column walked at once, bottom to top and then top to bottom.
+    // Every column walked at once, bottom to top and then top to bottom; busy[j] tells whether an
+    // extension of one of the eight columns of byte j is under way.
     std::vector<Extension> columns(static_cast<std::size_t>(width));
+    std::vector<BYTE> busy(static_cast<std::size_t>((width + 7) / 8));
     for (bool bottomToTop : {true, false}) {
         std::fill(columns.begin(), columns.end(), Extension());
+        std::fill(busy.begin(), busy.end(), BYTE(0));
         for (int i = 0; i < height; ++i) {
             const int y = Walk(bottomToTop, height, i);
             BYTE* row = marks->Row(y);
             const BYTE* in = base->Row(y);
-            for (int x = 0; x < width; ++x) {
-                const bool marked = Black(row, x);
-                if (columns[std::size_t(x)].Step(marked, !marked && !Black(in, x) && BlackAt(*base, x + side, y)))
-                    Mark(row, x);
+            for (int j = 0; j < int(busy.size()); ++j) {
+                if (row[j] == 0xFF && !busy[j])
+                    continue;
+                BYTE now = 0;
+                for (int x = j * 8; x < std::min(width, j * 8 + 8); ++x) {
+                    Extension& column = columns[std::size_t(x)];
+                    const bool marked = Black(row, x);
+                    if (column.Step(marked, !marked && !Black(in, x) && BlackAt(*base, x + side, y)))
+                        Mark(row, x);
+                    if (column.extending || column.previousMarked)
+                        now |= kMask[x & 7];
+                }
+                busy[std::size_t(j)] = now;
             }
         }
     }

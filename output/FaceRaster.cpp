@@ -1,5 +1,6 @@
 #include "output/FaceRaster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -151,7 +152,7 @@ void FaceCanvas::ClipFace(int extra, bool elliptic)
     const long long right = (long long)m_origin.x + m_faceDots.cx + extra;
     const long long bottom = (long long)m_origin.y + m_faceDots.cy + extra;
     const RECT box = gdi::SaneRegionBox();
-    auto clamp = [](long long v, long lo, long hi) { return int(std::max<long long>(lo, std::min<long long>(hi, v))); };
+    auto clamp = [](long long v, long lo, long hi) { return int(std::clamp<long long>(v, lo, hi)); };
     CRgn region;
     const int r = clamp(right, box.left, box.right), b = clamp(bottom, box.top, box.bottom);
     if (elliptic)

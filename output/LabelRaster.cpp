@@ -136,7 +136,8 @@ BOOL CGlyphoryDoc::RenderLabelTiff(const QString& path, int dpi, int pass)
     const bool landscape = face.m_nWidth >= face.m_nHeight;
     const double w = landscape ? kind->landscapeWidth : kind->otherWidth;
     const double h = landscape ? kind->landscapeHeight : kind->otherHeight;
-    const bool turn = kind->turn == Turn::WhenLandscape ? landscape : kind->turn == Turn::WhenNotLandscape && !landscape;
+    const bool turn = kind->turn == Turn::WhenLandscape ? landscape
+                                                        : kind->turn == Turn::WhenNotLandscape && !landscape;
 
     FaceCanvas canvas(TruncToInt(w / d), TruncToInt(h / d), false);
     if (!canvas.IsValid())

@@ -72,12 +72,13 @@ void CMyListBox::DrawItem(QPainter& painter, const QRect& rect, const QString& p
     std::unique_ptr<CBitmap> bitmap = tiff.LoadTiff(path);
     if (!bitmap)
         return;
-    const double scale = std::min(double(rect.height() - 10) / bitmap->Height(), double(rect.width() - 10) / bitmap->Width());
+    const double scale =
+        std::min(double(rect.height() - 10) / bitmap->Height(), double(rect.width() - 10) / bitmap->Width());
     if (scale <= 0)
         return;
     const QSizeF size(bitmap->Width() * scale, bitmap->Height() * scale);
-    const QRectF target(rect.x() + (rect.width() - size.width()) / 2, rect.y() + (rect.height() - size.height()) / 2,
-                        size.width(), size.height());
+    const QRectF target(rect.x() + (rect.width() - size.width()) / 2,
+                        rect.y() + (rect.height() - size.height()) / 2, size.width(), size.height());
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(target, Qt::white);

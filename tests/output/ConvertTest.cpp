@@ -1,6 +1,8 @@
 // Die and label grading of 1-bit files, and the merges of graded passes.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "RasterFixtures.h"
 #include "output/Convert.h"
 #include "output/FaceRaster.h"
@@ -166,6 +168,43 @@ TEST_F(ConvertTest, MergesCombineThePassesDotByDot)
     Converted({"...", ".#.", "..."}, 1, TRUE, FALSE, "d.tmp");
     ASSERT_TRUE(tiff.MergeTiffXor(folder.File("c.tmp"), folder.File("d.tmp")));
     EXPECT_EQ(ReadGrey(folder.File("c.tmp")).At(1, 1), 224);
+}
+
+TEST_F(ConvertTest, LevelsAreTheSweepsOfTheRules)
+{
+    // Each sweep, dot by dot: the unreached neighbours inside the border of the level's dots.
+    std::mt19937 random(7);
+    for (int round = 0; round < 30; ++round) {
+        const int w = 3 + int(random() % 140), h = 3 + int(random() % 40);
+        Rows rows(std::size_t(h), std::string(std::size_t(w), '.'));
+        for (int k = int(random() % 12); k > 0; --k)
+            rows[random() % h][random() % w] = '#';
+        std::vector<int> level(std::size_t(w * h), 5);
+        auto at = [&](int x, int y) -> int& { return level[std::size_t(y * w + x)]; };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (rows[std::size_t(y)][std::size_t(x)] == '#')
+                    at(x, y) = 0;
+        for (int l = 0; l < 4; ++l)
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    if (at(x, y) != l)
+                        continue;
+                    for (int ny = std::max(y - 1, 1); ny <= std::min(y + 1, h - 2); ++ny)
+                        for (int nx = std::max(x - 1, 1); nx <= std::min(x + 1, w - 2); ++nx)
+                            if (at(nx, ny) == 5)
+                                at(nx, ny) = l + 1;
+                }
+        const QString path = folder.File("random.tmp");
+        CTiff tiff;
+        ASSERT_TRUE(tiff.SaveMonoTiff(path, *BitmapFromRows(rows), 600));
+        CConvert convert;
+        convert.m_nMode = 1;
+        ASSERT_TRUE(convert.Convert(path, FALSE, FALSE));
+        ASSERT_EQ(convert.m_levels.size(), level.size());
+        for (std::size_t i = 0; i < level.size(); ++i)
+            ASSERT_EQ(convert.m_levels[i], level[i]) << "round " << round << ", dot " << i % w << ", " << i / w;
+    }
 }
 
 TEST_F(ConvertTest, UnreadableFilesAreLeftAsTheyWere)
