@@ -45,13 +45,20 @@ struct DieSize {
     int faceWidth, faceHeight;  // the model's face
 };
 
-DieSize DieSizeFor(const CStampModel& row, const CStamper& face, double dotMm)
+// The face's row of the model table and its die size; null for a model in no row or no resolution.
+const CStampModel* FindDieSize(const CStamper& face, int dpi, DieSize* size)
 {
+    const CStampModel* row = FindStampModel(face.m_strModel);
+    if (!row || dpi <= 0)
+        return nullptr;
+    const double dotMm = 25.4 / dpi;
     if (face.m_nWidth > face.m_nHeight)
-        return {row.m_nWidthDots, row.m_nHeightDots, TruncToInt(row.m_dWidthMm / dotMm),
-                TruncToInt(row.m_dHeightMm / dotMm)};
-    return {row.m_nHeightDots, row.m_nWidthDots, TruncToInt(row.m_dHeightMm / dotMm),
-            TruncToInt(row.m_dWidthMm / dotMm)};
+        *size = {row->m_nWidthDots, row->m_nHeightDots, TruncToInt(row->m_dWidthMm / dotMm),
+                 TruncToInt(row->m_dHeightMm / dotMm)};
+    else
+        *size = {row->m_nHeightDots, row->m_nWidthDots, TruncToInt(row->m_dHeightMm / dotMm),
+                 TruncToInt(row->m_dWidthMm / dotMm)};
+    return row;
 }
 
 // The five round models whose die is always turned once.
@@ -184,11 +191,11 @@ std::unique_ptr<CBitmap> FaceCanvas::Finish()
 BOOL CGlyphoryDoc::RenderDieTiff(const QString& path, int dpi, int pass)
 {
     CStamper& face = *m_pStamper;
-    const CStampModel* row = FindStampModel(face.m_strModel);
-    if (!row || dpi <= 0)
+    DieSize size;
+    const CStampModel* row = FindDieSize(face, dpi, &size);
+    if (!row)
         return FALSE;
     const double d = 25.4 / dpi;
-    const DieSize size = DieSizeFor(*row, face, d);
     DieFaceWidthDots = size.faceWidth;
     DieFaceHeightDots = size.faceHeight;
     DieBitmapWidth = size.width;
@@ -252,13 +259,10 @@ BOOL CGlyphoryDoc::RenderDotCheckTiff(const QString& path)
 BOOL CGlyphoryDoc::RenderFaceTiff(const QString& path, int dpi)
 {
     CStamper& face = *m_pStamper;
-    const CStampModel* row = FindStampModel(face.m_strModel);
-    if (!row || dpi <= 0)
+    DieSize size;
+    if (!FindDieSize(face, dpi, &size) || size.width <= 0 || size.height <= 0)
         return FALSE;
     const double d = 25.4 / dpi;
-    const DieSize size = DieSizeFor(*row, face, d);
-    if (size.width <= 0 || size.height <= 0)
-        return FALSE;
     FaceCanvas canvas(size.width, size.height, false);
     if (!canvas.IsValid())
         return FALSE;

@@ -12,16 +12,24 @@ namespace {
 
 class FaceRasterTest : public ::testing::Test {
 protected:
+    void SetUp() override { EditionScope::Use(kEditionStandard); }
     void TearDown() override { EditionScope::Use(kEditionStandard); }
 
     // The die of doc for pass, read back; null when nothing was written.
     std::unique_ptr<CBitmap> Die(CGlyphoryDoc& doc, int pass)
     {
-        const QString path = folder.File(QStringLiteral("die.tif"));
-        QFile::remove(path);
-        const BOOL written = doc.RenderDieTiff(path, 600, pass);
-        EXPECT_EQ(written, QFile::exists(path));
-        return written ? LoadRaster(path) : nullptr;
+        return Rendered(folder.File("die.tif"),
+                        [&](const QString& path) { return doc.RenderDieTiff(path, 600, pass); });
+    }
+
+    // An M60 face with a 20 x 12 black picture at its origin, drawn at (60, 57) of the die, and a
+    // black grey image over [532, 769) x [104, 246).
+    static std::unique_ptr<CGlyphoryDoc> PictureFace()
+    {
+        auto doc = FaceDocument("M60", 4000, 1100);
+        AddPicture(*doc->m_pStamper, Block(20, 12));
+        AddGreyPicture(*doc->m_pStamper, RECT {2000, 200, 3000, 800}, 0);
+        return doc;
     }
 
     TempProgramFolder folder;
@@ -83,10 +91,8 @@ TEST_F(FaceRasterTest, ModelsInNoTableWriteNothing)
 TEST_F(FaceRasterTest, PassZeroDrawsTheFacePassOneOnlyItsSecondPassItems)
 {
     // M60: 1064 x 374, the face of 944 x 259 dots at (60, 57).
-    auto doc = FaceDocument("M60", 4000, 1100);
+    auto doc = PictureFace();
     CStamper& face = *doc->m_pStamper;
-    AddPicture(face, Block(20, 12));
-    AddGreyPicture(face, RECT {2000, 200, 3000, 800}, 0);  // dots [532, 769) x [104, 246)
     CItem* text = AddItem(face, kItemText, RECT {200, 500, 1800, 1000}, false);
     for (char16_t code : {u'H', u'I'}) {
         auto* c = new CChar;
@@ -204,9 +210,7 @@ TEST_F(FaceRasterTest, DotCheckStripAndExportedFace)
     EXPECT_EQ(RowsOf(*drawn), RowsOf(*pattern));
 
     // The export: both passes, the date window, no dilation, margin or turn.
-    auto doc = FaceDocument("M60", 4000, 1100);
-    AddPicture(*doc->m_pStamper, Block(20, 12));
-    AddGreyPicture(*doc->m_pStamper, RECT {2000, 200, 3000, 800}, 0);
+    auto doc = PictureFace();
     const QString path = folder.File("face.tif");
     ASSERT_TRUE(doc->RenderFaceTiff(path, 600));
     std::unique_ptr<CBitmap> face = LoadRaster(path);

@@ -12,11 +12,8 @@ class LabelRasterTest : public ::testing::Test {
 protected:
     std::unique_ptr<CBitmap> Label(CGlyphoryDoc& doc, int pass)
     {
-        const QString path = folder.File(QStringLiteral("label.tif"));
-        QFile::remove(path);
-        const BOOL written = doc.RenderLabelTiff(path, 600, pass);
-        EXPECT_EQ(written, QFile::exists(path));
-        return written ? LoadRaster(path) : nullptr;
+        return Rendered(folder.File("label.tif"),
+                        [&](const QString& path) { return doc.RenderLabelTiff(path, 600, pass); });
     }
 
     TempProgramFolder folder;

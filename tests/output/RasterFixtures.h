@@ -96,6 +96,16 @@ inline std::unique_ptr<CBitmap> LoadRaster(const QString& path)
     return tiff.LoadTiff(path);
 }
 
+// What render(path) writes at path, read back; null when it wrote nothing, as it must then say.
+template <class Render>
+std::unique_ptr<CBitmap> Rendered(const QString& path, Render render)
+{
+    QFile::remove(path);
+    const BOOL written = render(path);
+    EXPECT_EQ(written, QFile::exists(path));
+    return written ? LoadRaster(path) : nullptr;
+}
+
 // An 8-bit file's grey bytes, width x height, top row first; empty when it cannot be read.
 struct GreyFile {
     int width = 0;
