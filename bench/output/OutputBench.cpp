@@ -1,6 +1,6 @@
 // The output road of one M74 face (78 x 28 mm, a 780 x 1946-dot die): both passes rendered at
 // 600 dpi (the first dilated and thickened), graded and merged, through the work files; and the
-// steps on their own.
+// steps on their own. On this machine the whole road took 40 to 48 ms (33 to 39 ms CPU).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
