@@ -740,6 +740,7 @@ void CImageEditorDlg::UpdateScrollRanges()
     };
     range(m_nWidth, m_rcView.Width(), m_nScrollX, m_nScrollMaxX);
     range(m_nHeight, m_rcView.Height(), m_nScrollY, m_nScrollMaxY);
+    PictureOffset();
     for (auto [bar, position, maximum, page] :
          {std::tuple {m_scrollH, m_nScrollX, m_nScrollMaxX, m_rcView.Width()},
           std::tuple {m_scrollV, m_nScrollY, m_nScrollMaxY, m_rcView.Height()}}) {
@@ -865,7 +866,7 @@ bool CImageEditorDlg::PreTranslateMessage(int key, Qt::KeyboardModifiers modifie
         OnZoomOut();
     } else if (key == Qt::Key_Delete) {
         FillSelection(modifiers & Qt::ShiftModifier);
-    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_editAngle->hasFocus()) {
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focusWidget() == m_editAngle) {
         if (UpdateData(true))
             RotateByAngle();
     } else {

@@ -54,7 +54,8 @@ CStockImageDlg::CStockImageDlg(QWidget* parent) : CAcquireDialog(parent)
     m_btnOK->setDefault(true);
     m_btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_btnCancel->setGeometry(140, 380, 86, 28);
-    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CStockImageDlg::OnItemChangedList);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected) { OnItemChangedList(selected); });
     connect(m_btnOK, &QPushButton::clicked, this, &CStockImageDlg::OnOK);
     connect(m_btnCancel, &QPushButton::clicked, this, &CStockImageDlg::OnCancel);
 }
@@ -86,14 +87,17 @@ void CStockImageDlg::FillList()
     m_list->setCurrentItem(first);
     first->setSelected(true);
     // Selecting row 0 chooses it, so OK works at once.
-    OnItemChangedList();
+    OnItemChangedList(m_list->selectionModel()->selection());
 }
 
-void CStockImageDlg::OnItemChangedList()
+void CStockImageDlg::OnItemChangedList(const QItemSelection& selected)
 {
-    const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
-    if (!selected.isEmpty())
-        m_strChosenPath = CMyListCtrl::PathOf(*selected.first());
+    // A row that becomes selected; rows losing their selection change nothing.
+    for (const QModelIndex& index : selected.indexes())
+        if (const QTreeWidgetItem* item = m_list->topLevelItem(index.row())) {
+            m_strChosenPath = CMyListCtrl::PathOf(*item);
+            return;
+        }
 }
 
 void CStockImageDlg::OnOK()

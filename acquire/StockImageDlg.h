@@ -4,6 +4,7 @@
 // to stock images or back.
 #pragma once
 
+#include <QItemSelection>
 #include <QString>
 
 #include "acquire/AcquireDialog.h"
@@ -36,8 +37,8 @@ public:
 
     void OnInitDialog() override;
     void FillList();
-    // The selection of a row chooses its file.
-    void OnItemChangedList();
+    // A row that becomes selected chooses its file.
+    void OnItemChangedList(const QItemSelection& selected);
     void OnOK() override;
     void OnCancel() override;
     void OnTiffToGli();

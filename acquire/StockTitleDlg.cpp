@@ -75,7 +75,8 @@ CStockTitleDlg::CStockTitleDlg(QWidget* parent) : CAcquireDialog(parent)
     connect(m_listModel, &QListWidget::itemSelectionChanged, this, &CStockTitleDlg::OnSelChangeModel);
     connect(m_editNumber, &QLineEdit::textChanged, this, &CStockTitleDlg::OnChangeNumber);
     connect(m_editTitle, &QLineEdit::textChanged, this, &CStockTitleDlg::OnChangeTitle);
-    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CStockTitleDlg::OnListSelectionChanged);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected) { OnListSelectionChanged(selected); });
     connect(m_list->header(), &QHeaderView::sectionDoubleClicked, this, &CStockTitleDlg::OnHeaderDblClick);
     connect(m_btnOK, &QPushButton::clicked, this, &CStockTitleDlg::OnOK);
     connect(m_btnCancel, &QPushButton::clicked, this, &CStockTitleDlg::OnCancel);
@@ -172,11 +173,10 @@ void CStockTitleDlg::OnChangeNumber() { OnChangeFilter(m_strTitleFilter, m_editT
 
 void CStockTitleDlg::OnChangeTitle() { OnChangeFilter(m_strNumberFilter, m_editNumber); }
 
-void CStockTitleDlg::OnListSelectionChanged()
+void CStockTitleDlg::OnListSelectionChanged(const QItemSelection& selected)
 {
-    const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
-    if (!selected.isEmpty())
-        m_nSelectionMark = m_list->indexOfTopLevelItem(selected.first());
+    if (!selected.indexes().isEmpty())
+        m_nSelectionMark = selected.indexes().first().row();
 }
 
 void CStockTitleDlg::OnOK()

@@ -5,6 +5,7 @@
 // and opens the copy. Shift and Ctrl held with OK copy the maker's BMP files to .glt files.
 #pragma once
 
+#include <QItemSelection>
 #include <QString>
 
 #include "acquire/AcquireDialog.h"
@@ -80,7 +81,8 @@ public:
     QPushButton* m_btnCancel;
 
 private:
-    void OnListSelectionChanged();
+    // The selection mark follows the row last selected.
+    void OnListSelectionChanged(const QItemSelection& selected);
     // Reads both filters, then empties the other one and refills the list.
     void OnChangeFilter(QString& emptied, QLineEdit* emptiedEdit);
 };
