@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -58,4 +59,15 @@ void CAcquireDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+}
+
+void CAcquireDialog::AddOkCancelButtons(const QString& okText, int x, int y, QPushButton** ok, QPushButton** cancel)
+{
+    *ok = new QPushButton(okText, this);
+    (*ok)->setGeometry(x, y, 86, 28);
+    (*ok)->setDefault(true);
+    *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    (*cancel)->setGeometry(x + 96, y, 86, 28);
+    connect(*ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(*cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
 }

@@ -8,6 +8,8 @@
 
 #include "platform/sink.h"
 
+class QPushButton;
+
 class AcquireDialogRunner {
 public:
     virtual ~AcquireDialogRunner() = default;
@@ -36,6 +38,10 @@ public:
     virtual void OnDestroy() {}
 
 protected:
+    // The IDOK button (the default, caption okText) and the Cancel button beside it, 86 x 28
+    // pixels from (x, y), leading to OnOK and OnCancel.
+    void AddOkCancelButtons(const QString& okText, int x, int y, QPushButton** ok, QPushButton** cancel);
+
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
-#include <QPushButton>
 #include <algorithm>
 #include <cstring>
 
@@ -36,13 +35,7 @@ CScanUtilityDlg::CScanUtilityDlg(QWidget* parent) : CAcquireDialog(parent)
     group->setGeometry(10, 6, 280, 62);
     m_comboScanner = new QComboBox(this);
     m_comboScanner->setGeometry(22, 30, 256, 26);
-    m_btnScan = new QPushButton(QStringLiteral("Scan"), this);
-    m_btnScan->setGeometry(108, 80, 86, 28);
-    m_btnScan->setDefault(true);
-    m_btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_btnCancel->setGeometry(204, 80, 86, 28);
-    connect(m_btnScan, &QPushButton::clicked, this, &CScanUtilityDlg::OnOK);
-    connect(m_btnCancel, &QPushButton::clicked, this, &CScanUtilityDlg::OnCancel);
+    AddOkCancelButtons(QStringLiteral("Scan"), 108, 80, &m_btnScan, &m_btnCancel);
 }
 
 CScanUtilityDlg::~CScanUtilityDlg() { ReleaseKit(); }

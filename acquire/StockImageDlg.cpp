@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
-#include <QPushButton>
 
 #include "acquire/StockFiles.h"
 #include "app/AppState.h"
@@ -49,15 +48,9 @@ CStockImageDlg::CStockImageDlg(QWidget* parent) : CAcquireDialog(parent)
     setFixedSize(236, 420);
     m_list = new CMyListCtrl(this);
     m_list->setGeometry(10, 10, 216, 360);
-    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
-    m_btnOK->setGeometry(46, 380, 86, 28);
-    m_btnOK->setDefault(true);
-    m_btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_btnCancel->setGeometry(140, 380, 86, 28);
+    AddOkCancelButtons(QStringLiteral("OK"), 44, 380, &m_btnOK, &m_btnCancel);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected) { OnItemChangedList(selected); });
-    connect(m_btnOK, &QPushButton::clicked, this, &CStockImageDlg::OnOK);
-    connect(m_btnCancel, &QPushButton::clicked, this, &CStockImageDlg::OnCancel);
 }
 
 QString CStockImageDlg::StockFolder() { return stock::FolderNoCase(BaseFolder, {QStringLiteral("Bin"), QStringLiteral("Gli")}); }

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPushButton>
 
 #include "acquire/StockFiles.h"
 #include "app/AppState.h"
@@ -66,11 +65,7 @@ CStockTitleDlg::CStockTitleDlg(QWidget* parent) : CAcquireDialog(parent)
     m_editTitle->setGeometry(270, 10, 140, 24);
     m_list = new CMyListCtrl2(this);
     m_list->setGeometry(104, 44, 306, 366);
-    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
-    m_btnOK->setGeometry(228, 420, 86, 28);
-    m_btnOK->setDefault(true);
-    m_btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_btnCancel->setGeometry(324, 420, 86, 28);
+    AddOkCancelButtons(QStringLiteral("OK"), 228, 420, &m_btnOK, &m_btnCancel);
 
     connect(m_listModel, &QListWidget::itemSelectionChanged, this, &CStockTitleDlg::OnSelChangeModel);
     connect(m_editNumber, &QLineEdit::textChanged, this, &CStockTitleDlg::OnChangeNumber);
@@ -78,8 +73,6 @@ CStockTitleDlg::CStockTitleDlg(QWidget* parent) : CAcquireDialog(parent)
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected) { OnListSelectionChanged(selected); });
     connect(m_list->header(), &QHeaderView::sectionDoubleClicked, this, &CStockTitleDlg::OnHeaderDblClick);
-    connect(m_btnOK, &QPushButton::clicked, this, &CStockTitleDlg::OnOK);
-    connect(m_btnCancel, &QPushButton::clicked, this, &CStockTitleDlg::OnCancel);
 }
 
 void CStockTitleDlg::OnInitDialog()
@@ -206,7 +199,10 @@ void CStockTitleDlg::CopyBmpToGlt()
 QString CStockTitleDlg::CopyToDocumentFolder(const QString& model, const QString& number, const QString& path)
 {
     const QString folder = AppSettings.FolderGlf;
-    if (folder.isEmpty() || !QDir().mkpath(folder) || !QFileInfo(path).isFile())
+    // The name stays in the document folder whatever the file's name held.
+    if (model.contains(u'/') || number.contains(u'/') || model.contains(QChar(0)) || number.contains(QChar(0)))
+        return QString();
+    if (folder.isEmpty() || !QFileInfo(path).isFile() || !QDir().mkpath(folder))
         return QString();
     const QString stem = folder + u'/' + model + u'_' + number;
     QString copy = stem + QStringLiteral(".bmp");

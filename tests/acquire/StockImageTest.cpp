@@ -9,13 +9,7 @@
 
 namespace {
 
-QStringList Titles(const CStockImageDlg& dlg)
-{
-    QStringList titles;
-    for (int i = 0; i < dlg.m_list->topLevelItemCount(); ++i)
-        titles << dlg.m_list->topLevelItem(i)->text(0);
-    return titles;
-}
+QStringList Titles(const CStockImageDlg& dlg) { return ColumnTexts(*dlg.m_list, 0); }
 
 class StockImages : public ::testing::Test {
 protected:

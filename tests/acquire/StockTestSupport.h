@@ -84,6 +84,15 @@ inline QRect DarkBox(const QImage& image, const QRect& area)
     return box;
 }
 
+// The texts of column in every row of a list.
+inline QStringList ColumnTexts(const QTreeWidget& list, int column)
+{
+    QStringList texts;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        texts << list.topLevelItem(i)->text(column);
+    return texts;
+}
+
 // The picture that a list's viewport shows of its first row's cell in column.
 inline QRect CellOfFirstRow(const QTreeWidget& list, int column)
 {

@@ -28,13 +28,7 @@ QByteArray Bmp(int width, int height, bool black)
     return bytes;
 }
 
-QStringList Numbers(const CStockTitleDlg& dlg)
-{
-    QStringList numbers;
-    for (int i = 0; i < dlg.m_list->topLevelItemCount(); ++i)
-        numbers << dlg.m_list->topLevelItem(i)->text(0);
-    return numbers;
-}
+QStringList Numbers(const CStockTitleDlg& dlg) { return ColumnTexts(*dlg.m_list, 0); }
 
 class StockTitles : public ::testing::Test {
 protected:
@@ -207,8 +201,13 @@ TEST_F(StockTitles, TheCopyNeverReplacesADocumentFoldersFile)
     EXPECT_EQ(copy, AppSettings.FolderGlf + QStringLiteral("/M61_0123 (2).bmp"));
     EXPECT_EQ(ReadBytes(copy), ReadBytes(title));
     EXPECT_EQ(ReadBytes(AppSettings.FolderGlf + QStringLiteral("/M61_0123.bmp")), "the operator's own");
-    // A title that is gone copies nothing.
+    // A title that is gone copies nothing, nor does a number that would name another folder.
     EXPECT_TRUE(CStockTitleDlg::CopyToDocumentFolder(QStringLiteral("M61"), QStringLiteral("9"), title + u'x').isEmpty());
+    EXPECT_TRUE(CStockTitleDlg::CopyToDocumentFolder(QStringLiteral("M61"), QStringLiteral("/../../x"), title).isEmpty());
+    // The folder is made when it is missing.
+    AppSettings.FolderGlf = program.File(QStringLiteral("new/documents"));
+    EXPECT_EQ(CStockTitleDlg::CopyToDocumentFolder(QStringLiteral("M84"), QStringLiteral("1"), title),
+              AppSettings.FolderGlf + QStringLiteral("/M84_1.bmp"));
 }
 
 TEST_F(StockTitles, ShiftAndControlWithOkCopyTheMakersBmpFilesAndKeepTheDialogOpen)
