@@ -141,7 +141,13 @@ CImageEditorDlg::CImageEditorDlg(QWidget* parent) : CAcquireDialog(parent)
 
 CImageEditorDlg::~CImageEditorDlg() = default;
 
-void CImageEditorDlg::SetPicture(std::unique_ptr<CBitmap> picture) { m_pBitmap = std::move(picture); }
+void CImageEditorDlg::SetPicture(std::unique_ptr<CBitmap> picture)
+{
+    // The tools work on 1-bit bits: any other depth is converted first.
+    if (picture && picture->BitsPixel() != 1)
+        picture = CTiff::ToMonoBitmap(*picture);
+    m_pBitmap = std::move(picture);
+}
 
 std::unique_ptr<CBitmap> CImageEditorDlg::TakePicture() { return std::move(m_pBitmap); }
 

@@ -73,7 +73,8 @@ public:
     explicit CImageEditorDlg(QWidget* parent = nullptr);
     ~CImageEditorDlg() override;
 
-    // The working picture, 1 bit per pixel: handed in before DoModal, taken back after OK.
+    // The working picture, 1 bit per pixel (another depth is converted): handed in before
+    // DoModal, taken back after OK.
     void SetPicture(std::unique_ptr<CBitmap> picture);
     std::unique_ptr<CBitmap> TakePicture();
     const CBitmap* Picture() const { return m_pBitmap.get(); }

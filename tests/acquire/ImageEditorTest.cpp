@@ -509,6 +509,13 @@ TEST_F(Editor, TheDialogHandsBackTheEditedPictureAfterOk)
     const auto result = editor.TakePicture();
     EXPECT_EQ(Text(result.get()), (Rows {"###", "###"}));
     EXPECT_EQ(editor.Picture(), nullptr);
+
+    // A colour picture is taken as black and white.
+    auto colour = std::make_unique<CBitmap>();
+    ASSERT_TRUE(colour->CreateBitmap(2, 1, 1, 32, nullptr));
+    reinterpret_cast<std::uint32_t*>(colour->Bits())[1] = 0x00FFFFFF;
+    editor.SetPicture(std::move(colour));
+    EXPECT_EQ(Text(editor.Picture()), (Rows {"#."}));
 }
 
 }  // namespace
