@@ -1,15 +1,47 @@
 // The application object: start-up, shutdown and the state it owns.
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/RecentFileList.h"
 #include "platform/win.h"
 
 class CItem;
+
+// The item clipboard: a list of items that it owns; emptying it or destroying it deletes them,
+// each exactly once. This layer cannot see CItem, so every item keeps the deleter compiled by the
+// code that added it.
+class CItemClipboard {
+public:
+    using Entry = std::unique_ptr<CItem, void (*)(CItem*)>;
+
+    CItemClipboard() = default;
+    CItemClipboard(const CItemClipboard&) = delete;
+    CItemClipboard& operator=(const CItemClipboard&) = delete;
+
+    // Takes the item (a CItem; the template defers its deletion to where CItem is complete).
+    template <class Item>
+    void AddTail(std::unique_ptr<Item> item)
+    {
+        if (item)
+            m_items.emplace_back(item.release(),
+                                 [](CItem* p) { std::default_delete<Item>()(static_cast<Item*>(p)); });
+    }
+    void RemoveAll() { m_items.clear(); }
+
+    int GetCount() const { return int(m_items.size()); }
+    bool IsEmpty() const { return m_items.empty(); }
+    // In list order; each element is an Entry (use *entry or entry.get()).
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+private:
+    std::vector<Entry> m_items;
+};
 
 class CGlyphoryApp {
 public:
@@ -35,8 +67,8 @@ public:
                               double widthMm, double heightMm, int widthDots, int heightDots,
                               const QString& widthText, const QString& heightText);
 
-    // The item clipboard shared by all documents; the application owns the items.
-    QList<CItem*> m_ClipboardItems;
+    // The item clipboard shared by all documents.
+    CItemClipboard m_ClipboardItems;
     RecentFileList m_RecentFiles{4};
 
     QString m_strExeName;      // file name without folder and extension

@@ -7,7 +7,6 @@
 #include "app/GlyphoryApp.h"
 #include "editor/SelectItemDlg.h"
 #include "model/GlyphoryDoc.h"
-#include "model/Item.h"
 #include "model/RuntimeClass.h"
 #include "platform/sink.h"
 
@@ -35,10 +34,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf16(kApplicationTitle));
     RegisterModelClasses();
-    theApp.m_hooks.releaseItemClipboard = [] {
-        qDeleteAll(theApp.m_ClipboardItems);
-        theApp.m_ClipboardItems.clear();
-    };
+    theApp.m_hooks.releaseItemClipboard = [] { theApp.m_ClipboardItems.RemoveAll(); };
 
     CSelectItemPicker modelPicker;
     SetModelPicker(&modelPicker);

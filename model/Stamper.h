@@ -79,6 +79,40 @@ public:
     void CenterEach(BOOL bH, BOOL bV);
     void CenterGroup(BOOL bH, BOOL bV);
 
+    // Property appliers. Text attributes go to the edit targets (CItem::HasEditTarget), the line
+    // thickness to the selected shapes; with delta 0 the value is set, else delta is added and the
+    // item keeps its own minimum. Size and leading switch the item's Auto Size off.
+    void SetCharGap(double value, double delta);
+    void SetFontFace(const QString& face);
+    void SetFontSize(double value, double delta);
+    void SetLeading(double value, double delta);     // text items only, not curved text
+    void SetHorizontalScale(double value, double delta);
+    void SetVerticalScale(double value, double delta);
+    void SetLineThickness(double value, double delta);
+    // Alignment n (1..4) on every text item's own paragraphs, and for new text; the writing modes
+    // on the text items that are selected or have a caret (new text then aligns right or left).
+    void SetAlignment(int n);
+    void ToggleRightToLeft();
+    void ToggleLigature();
+    // Position and size of every selected item, in mm truncated to 0.01 mm; the others keep the
+    // item's size (width and height as stored, so a line keeps its direction). Width and height
+    // move the right or bottom edge, with no minimum and without normalising.
+    void SetLeft(double v);
+    void SetRight(double v);
+    void SetTop(double v);
+    void SetBottom(double v);
+    void SetCenterX(double v);
+    void SetCenterY(double v);
+    void SetWidth(double v);
+    void SetHeight(double v);
+
+    // Copy, Cut and Paste: the selected characters of the current text through the system
+    // clipboard, else the selected items through the application's item clipboard. Pastes land
+    // m_nPasteOffset right of and below the copies, 1 mm further each time.
+    void Copy();
+    void Cut();
+    void Paste();
+
     // Hit tests, moves and handle drags (from m_ptAnchor and the items' drag origins).
     BOOL HitTestText(int x, int y) const;
     int HitTestHandles(int x, int y, int tol) const;
