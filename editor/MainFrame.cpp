@@ -829,10 +829,6 @@ void CMainFrame::UpdateCmdUI()
         return;
     m_bInUpdate = true;
     ShowMenu(m_mdiArea->subWindowList().isEmpty() ? 128 : 129);
-    CMDIChildWnd* child = MDIGetActive();
-    const QString title = QString::fromUtf16(kApplicationTitle);
-    setWindowTitle(child && child->GetDocument() ? title + QStringLiteral(" - ") + child->GetDocument()->GetTitle()
-                                                  : title);
 
     std::set<UINT> ids;
     for (QAction* action : m_commandActions)
