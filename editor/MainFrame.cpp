@@ -671,8 +671,15 @@ void CMainFrame::ApplyBarTexts()
 
 void CMainFrame::LoadMenus()
 {
-    m_pMenuNoDoc.reset();
-    m_pMenuDoc.reset();
+    // The old menus may be the ones whose entry runs this (a language command): they go when
+    // control is back in the event loop.
+    menuBar()->clear();
+    for (std::unique_ptr<CMenu>* menu : {&m_pMenuNoDoc, &m_pMenuDoc}) {
+        if (*menu)
+            for (std::unique_ptr<QMenu>& popup : (*menu)->m_popups)
+                popup.release()->deleteLater();
+        menu->reset();
+    }
     for (UINT id : {129u, 128u}) {
         auto menu = std::make_unique<CMenu>();
         menu->m_nID = id;

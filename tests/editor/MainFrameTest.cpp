@@ -443,7 +443,11 @@ TEST_F(LanguageTest, GermanIsStoredCheckedAndRetranslatesTheMenusAtOnce)
     frame->m_comboModel->setCurrentIndex(3);
     const QString font = frame->m_comboFont->currentText();
 
-    frame->OnCommand(ID_LANGUAGE_GERMAN);
+    // Chosen from the Language menu, whose menu is made again while its entry runs.
+    QAction* german = Popup(2)->actions().at(3);
+    ASSERT_EQ(german->text(), "German, Deutsch");
+    german->trigger();
+    Flush();
     EXPECT_EQ(LanguageIndex, 6);
     EXPECT_EQ(ini::GetPrivateProfileString("Settings", "Language", "", program.File("Language.ini")), "6");
     EXPECT_EQ(MenuCaptions(), (QStringList{"Datei", "Hilfe", "Sprache"}));
