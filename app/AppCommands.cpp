@@ -112,6 +112,8 @@ void CGlyphoryApp::OnStockTitle()
     StockTitleChoice choice;
     if (!m_hooks.runStockTitle || !m_hooks.runStockTitle(choice))
         return;
+    if (choice.m_strModel.contains(u'/') || choice.m_strNumber.contains(u'/'))
+        return;
     // The copy is made in a folder of its own, so that no file of the document folder is replaced
     // or deleted; the face is then named as if it had been opened there.
     const QString name = choice.m_strModel + u'_' + choice.m_strNumber + QStringLiteral(".bmp");

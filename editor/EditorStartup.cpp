@@ -1,5 +1,6 @@
 #include "editor/EditorStartup.h"
 
+#include "acquire/StockTitleDlg.h"
 #include "app/DocManager.h"
 #include "editor/AboutDlg.h"
 #include "editor/ConfigDlg.h"
@@ -9,9 +10,13 @@
 
 bool RunStockTitleBrowser(StockTitleChoice& choice)
 {
-    // The stock-title browser is not part of the program yet.
-    (void)choice;
-    return false;
+    CStockTitleDlg dialog(GetMainFrame());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    choice.m_strModel = dialog.GetModel();
+    choice.m_strNumber = dialog.GetNumber();
+    choice.m_strPath = dialog.GetPath();
+    return true;
 }
 
 void InstallEditorHooks(std::unique_ptr<CMainFrame>& frame)

@@ -13,6 +13,5 @@ class CMainFrame;
 // creates it, and keeps it until the caller lets it go after the message loop.
 void InstallEditorHooks(std::unique_ptr<CMainFrame>& frame);
 
-// The stock-title browser of the Stock Title command: false when it was cancelled or is not
-// there to be shown.
+// The stock-title browser of the Stock Title command: false when it was cancelled.
 bool RunStockTitleBrowser(StockTitleChoice& choice);

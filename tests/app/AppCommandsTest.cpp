@@ -199,6 +199,15 @@ TEST_F(AppCommands, AStockTitleOpensAsANewFaceNamedInTheDocumentFolder)
     cancel = true;
     theApp.OnCmdMsg(ID_STOCK_TITLE);
     EXPECT_EQ(DocManager().GetOpenDocumentCount(), 0);
+
+    // A number that would lead out of the copy's folder copies and opens nothing.
+    theApp.m_hooks.runStockTitle = [&](StockTitleChoice& choice) {
+        choice = {"M61", "../../007", title};
+        return true;
+    };
+    theApp.OnCmdMsg(ID_STOCK_TITLE);
+    EXPECT_EQ(DocManager().GetOpenDocumentCount(), 0);
+    EXPECT_TRUE(sink.shown.empty());
 }
 
 }  // namespace

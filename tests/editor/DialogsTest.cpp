@@ -8,7 +8,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
+#include "acquire/AcquireDialog.h"
+#include "acquire/StockTitleDlg.h"
 #include "app/AppState.h"
 #include "app/BrowseForFolder.h"
 #include "app/CommandIds.h"
@@ -220,6 +223,36 @@ TEST_F(ConfigDialog, AboutBoxShowsTheEditionAndOpensThePrinterInformationOnCtrlD
     CAboutDlg().DoModal();
     Edition = savedEdition;
     EXPECT_EQ(shown, (QStringList{"CAboutDlg", "CPrinterInformationDlg"}));
+}
+
+// The Stock Title command's browser returns the chosen title's model, number and file.
+TEST(StockTitleBrowser, ReturnsTheChoiceOfTheDialog)
+{
+    TempProgramFolder program;
+    QDir().mkpath(program.File("Bin/Glt/Eng/M61"));
+    program.WriteFile("Bin/Glt/Eng/M61/0042_Paid.glt", "not even a picture");
+    struct Operator : AcquireDialogRunner {
+        Operator() : previous(SetAcquireDialogRunner(this)) {}
+        ~Operator() override { SetAcquireDialogRunner(previous); }
+        int Run(QDialog& d) override
+        {
+            auto& titles = static_cast<CStockTitleDlg&>(d);
+            if (cancel)
+                return IDCANCEL;
+            titles.m_list->setCurrentItem(titles.m_list->topLevelItem(0));
+            titles.OnOK();
+            return titles.result();
+        }
+        AcquireDialogRunner* previous;
+        bool cancel = false;
+    } player;
+    StockTitleChoice choice;
+    ASSERT_TRUE(RunStockTitleBrowser(choice));
+    EXPECT_EQ(choice.m_strModel, "M61");
+    EXPECT_EQ(choice.m_strNumber, "0042");
+    EXPECT_EQ(choice.m_strPath, program.File("Bin/Glt/Eng/M61/0042_Paid.glt"));
+    player.cancel = true;
+    EXPECT_FALSE(RunStockTitleBrowser(choice));
 }
 
 // --- the Configuration command with the main frame ---------------------------------------------

@@ -1,0 +1,50 @@
+// The Scan dialog: the scanner sources of the imaging kit and the Scan button, which acquires a
+// picture through the kit and leaves it as a 1-bit TIFF in program folder + "ScanImage.tif" for
+// the Scan command's import. The dialog closes with OK after Scan whatever happened; without a
+// picture the file does not exist.
+#pragma once
+
+#include <QString>
+
+#include "acquire/AcquireDialog.h"
+#include "platform/imagekit/ImageKit.h"
+
+class QComboBox;
+class QPushButton;
+
+class CScanUtilityDlg : public CAcquireDialog {
+    Q_OBJECT
+public:
+    enum { IDD = 221, IDC_SCANNER = 1081 };
+
+    explicit CScanUtilityDlg(QWidget* parent = nullptr);
+    ~CScanUtilityDlg() override;
+
+    void OnInitDialog() override;
+    void FillScannerList();
+    void OnOK() override;
+    void Scan();
+    void OnDestroy() override;
+
+    // The kit's image callback: keeps a copy of each image it is given, the last one winning.
+    static int ScanCallback(HIKIMAGE image, int number, int reserved, intptr_t user);
+    // Writes the kept image as a 1-bit TIFF (colour and grey by the kit's threshold at 128) to
+    // the work file and lets it go.
+    void SaveKeptImage();
+
+    // program folder + "ScanImage.tif".
+    static QString ScanImagePath();
+
+    int m_nScan = 0;
+    HIKIMAGE m_hKeptImage = nullptr;
+    QComboBox* m_comboScanner;
+    QPushButton* m_btnScan;
+    QPushButton* m_btnCancel;
+
+private:
+    void ReleaseKit();
+    bool m_bKitStarted = false;
+};
+
+// The dialog running a scan, through which ScanCallback reaches it; null between scans.
+extern CScanUtilityDlg* g_pScanDlg;

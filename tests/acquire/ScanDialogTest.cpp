@@ -1,0 +1,256 @@
+// The Scan dialog through the imaging kit: the source list as the kit's text gives it, scans from
+// SANE's test backend (in a private SANE_CONFIG_DIR) written to ScanImage.tif, backend errors and
+// cancelled scans, the Cancel button and a kit without its scanning library.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstring>
+
+#include "AcquireTestSupport.h"
+#include "StockTestSupport.h"
+#include "acquire/ScanUtilityDlg.h"
+#include "app/ImageKitBinding.h"
+#include "platform/codepage.h"
+
+namespace {
+
+// Pages of the test backend: small and quick. Every value a test changes is set here, as the
+// backend keeps the values of the last configuration it read.
+const QByteArray kBaseConfig =
+    "number_of_devices 2\nmode Gray\ndepth 8\nresolution 150\ntest-picture \"Solid black\"\n"
+    "hand-scanner false\nthree-pass false\nread-status-code \"Default\"\nbr_x 10.0\nbr_y 8.0\n";
+
+// One configuration folder for the program: SANE keeps the folders it found at its first start.
+QTemporaryDir& SaneConfig()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+void ConfigureBackend(const QByteArray& extra)
+{
+    QTemporaryDir& config = SaneConfig();
+    WriteBytes(config.filePath(QStringLiteral("dll.conf")), "test\n");
+    WriteBytes(config.filePath(QStringLiteral("test.conf")), kBaseConfig + extra);
+    qputenv("SANE_CONFIG_DIR", QFile::encodeName(config.path()));
+}
+
+QStringList Sources(const CScanUtilityDlg& dlg)
+{
+    QStringList names;
+    for (int i = 0; i < dlg.m_comboScanner->count(); ++i)
+        names << dlg.m_comboScanner->itemText(i);
+    return names;
+}
+
+// The header and pixels of ScanImage.tif.
+struct Written {
+    bool read = false;
+    int bits = 0, width = 0, height = 0, dpi = 0;
+    int black = 0, white = 0;
+};
+Written ReadScan(const QString& path)
+{
+    Written w;
+    CTiff tiff;
+    w.read = tiff.ReadTiffHeader(path);
+    w.bits = tiff.m_nBitsPerSample;
+    w.width = tiff.m_nWidth;
+    w.height = tiff.m_nHeight;
+    w.dpi = tiff.GetXResolution();
+    if (const auto b = tiff.LoadTiff(path))
+        for (int y = 0; y < b->Height(); ++y)
+            for (int x = 0; x < b->Width(); ++x)
+                (CTiff::GetMonoPixel(b->Bits(), b->Width(), b->Height(), b->Stride(), x, y) ? w.white : w.black)++;
+    return w;
+}
+
+class ScanDialog : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        dlg.reset();
+        qunsetenv("SANE_DEFAULT_DEVICE");
+    }
+    CScanUtilityDlg& Open()
+    {
+        dlg = std::make_unique<CScanUtilityDlg>();
+        dlg->OnInitDialog();
+        return *dlg;
+    }
+    QString ScanFile() const { return program.File(QStringLiteral("ScanImage.tif")); }
+
+    TempProgramFolder program;
+    RecordingSink messages;
+    std::unique_ptr<CScanUtilityDlg> dlg;
+};
+
+// The kit's scanning functions replaced by a source list text and a counter of scans.
+class FakeScanner {
+public:
+    explicit FakeScanner(const char* list) : m_saved(ImageKit)
+    {
+        s_list = list;
+        s_scans = 0;
+        ImageKit.IKScanInitialize = [](void*, int, int, const char*, const char*, const char*, const char*) { return 7; };
+        ImageKit.IKScanList = [](int, char* buffer, int* length) {
+            std::strncpy(buffer, s_list, IK_SCAN_LIST_SIZE - 1);
+            *length = int(std::strlen(buffer));
+            return 1;
+        };
+        ImageKit.IKScanExec = [](int, int, const IKSCANPARAM* param, int, int, IKSCANCALLBACK, intptr_t) {
+            ++s_scans;
+            s_source = param->pszSource;
+            return 0;
+        };
+        ImageKit.IKScanTerminate = [](int) { return 1; };
+    }
+    ~FakeScanner() { ImageKit = m_saved; }
+    static int Scans() { return s_scans; }
+    static std::string Source() { return s_source; }
+
+private:
+    ImageKitFunctions m_saved;
+    static inline const char* s_list = "";
+    static inline int s_scans = 0;
+    static inline std::string s_source;
+};
+
+TEST_F(ScanDialog, ListsTheSourcesSortedAndSelectsTheDefault)
+{
+    struct Case {
+        const char* text;
+        QStringList listed;
+        QString selected;
+    } cases[] = {
+        {"B,B,A", {"A", "B"}, "B"},
+        {"scan,Flatbed b,SCANNER x,a", {"a", "Flatbed b", "SCANNER x"}, "SCANNER x"},
+        {"Gone,A,B", {"A", "B"}, ""},
+        {"A", {}, ""},
+        {"", {}, ""},
+        {"B,,B,", {"B"}, "B"},
+        {"Caf\xe9,Caf\xe9", {QStringLiteral(u"Café")}, QStringLiteral(u"Café")},
+    };
+    for (const Case& c : cases) {
+        FakeScanner scanner(c.text);
+        Open();
+        EXPECT_EQ(Sources(*dlg), c.listed) << c.text;
+        EXPECT_EQ(dlg->m_comboScanner->currentText(), c.selected) << c.text;
+        dlg->OnOK();
+        EXPECT_EQ(dlg->result(), IDOK);
+        // Without a selected source Scan only closes the dialog.
+        EXPECT_EQ(FakeScanner::Scans(), c.selected.isEmpty() ? 0 : 1) << c.text;
+        if (!c.selected.isEmpty()) {
+            EXPECT_EQ(FakeScanner::Source(), codepage::EncodeCp1252(c.selected).toStdString());
+        }
+        dlg.reset();
+    }
+}
+
+TEST_F(ScanDialog, AScanOfTheTestBackendBecomesAOneBitScanImageAtItsResolution)
+{
+    struct Case {
+        const char* config;
+        bool black;
+    } cases[] = {
+        {"", true},                                        // 8-bit grey, cut at 128
+        {"mode Color\n", true},                            // 24-bit colour, cut at 128
+        {"mode Color\ntest-picture \"Solid white\"\n", false},
+        {"depth 1\n", true},                              // 1-bit, written as it is
+    };
+    for (const Case& c : cases) {
+        WriteBytes(ScanFile(), "stale");
+        ConfigureBackend(c.config);
+        Open();
+        ASSERT_EQ(Sources(*dlg), QStringList({"test:0", "test:1"}));
+        EXPECT_EQ(dlg->m_comboScanner->currentText(), "test:0");
+        dlg->m_btnScan->click();
+        EXPECT_EQ(dlg->result(), IDOK);
+        const Written w = ReadScan(ScanFile());
+        EXPECT_TRUE(w.read) << c.config;
+        EXPECT_EQ(w.bits, 1) << c.config;
+        EXPECT_EQ(w.dpi, 150) << c.config;
+        EXPECT_NEAR(w.width, 10.0 / 25.4 * 150, 1.0) << c.config;
+        EXPECT_NEAR(w.height, 8.0 / 25.4 * 150, 1.0) << c.config;
+        EXPECT_EQ(c.black ? w.white : w.black, 0) << c.config;
+        EXPECT_EQ(dlg->m_hKeptImage, nullptr);
+        dlg->OnDestroy();
+        dlg.reset();
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ScanDialog, TheDefaultSourceOfSaneIsSelected)
+{
+    ConfigureBackend({});
+    qputenv("SANE_DEFAULT_DEVICE", "test:1");
+    Open();
+    EXPECT_EQ(Sources(*dlg), QStringList({"test:0", "test:1"}));
+    EXPECT_EQ(dlg->m_comboScanner->currentText(), "test:1");
+}
+
+TEST_F(ScanDialog, BackendErrorsAndCancelledScansLeaveNoScanImage)
+{
+    for (const char* status : {"SANE_STATUS_JAMMED", "SANE_STATUS_IO_ERROR", "SANE_STATUS_CANCELLED"}) {
+        WriteBytes(ScanFile(), "stale");
+        ConfigureBackend(QByteArray("read-status-code \"") + status + "\"\n");
+        Open();
+        dlg->OnOK();
+        EXPECT_EQ(dlg->result(), IDOK) << status;
+        EXPECT_FALSE(QFile::exists(ScanFile())) << status;
+        dlg.reset();
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ScanDialog, CancelScansNothing)
+{
+    WriteBytes(ScanFile(), "earlier");
+    ConfigureBackend({});
+    ScriptedDialog operatorPlays([](QDialog& dialog) {
+        static_cast<CScanUtilityDlg&>(dialog).m_btnCancel->click();
+        return dialog.result();
+    });
+    CScanUtilityDlg scan;
+    EXPECT_EQ(scan.DoModal(), IDCANCEL);
+    EXPECT_EQ(ReadBytes(ScanFile()), "earlier");
+}
+
+TEST_F(ScanDialog, OnlyTheLastImageOfARunIsKept)
+{
+    CScanUtilityDlg scan;
+    g_pScanDlg = &scan;
+    for (int side : {3, 4, 5}) {
+        const auto picture = SolidPicture(side, side + 1, side == 5);
+        HIKIMAGE image = IKDibFromBitmap(picture.get(), nullptr);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(CScanUtilityDlg::ScanCallback(image, side - 2, 0, 0), 1);
+        IKFreeMemory(image);
+    }
+    g_pScanDlg = nullptr;
+    scan.SaveKeptImage();
+    const Written w = ReadScan(ScanFile());
+    EXPECT_EQ(w.width, 5);
+    EXPECT_EQ(w.height, 6);
+    EXPECT_EQ(w.white, 0);
+    // With no dialog running, the callback asks for no more images.
+    HIKIMAGE image = IKDibFromBitmap(SolidPicture(2, 2, true).get(), nullptr);
+    EXPECT_EQ(CScanUtilityDlg::ScanCallback(image, 1, 0, 0), 0);
+    IKFreeMemory(image);
+}
+
+TEST_F(ScanDialog, WithoutTheKitsScanningLibraryTheListIsEmptyAndScanOnlyCloses)
+{
+    FreeImageKitLibraries();
+    Open();
+    EXPECT_TRUE(Sources(*dlg).isEmpty());
+    dlg->OnOK();
+    dlg->OnDestroy();
+    LoadImageKitLibraries(QStringLiteral(GLYPHORY_PROGRAM_DIR "/Lib/"));
+    EXPECT_EQ(dlg->result(), IDOK);
+    EXPECT_FALSE(QFile::exists(ScanFile()));
+}
+
+}  // namespace
