@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/CmdTarget.h"
 #include "app/RecentFileList.h"
 #include "platform/win.h"
 
@@ -43,7 +44,14 @@ private:
     std::vector<Entry> m_items;
 };
 
-class CGlyphoryApp {
+// The title the stock-title browser returns: its model code, number and file.
+struct StockTitleChoice {
+    QString m_strModel;
+    QString m_strNumber;
+    QString m_strPath;
+};
+
+class CGlyphoryApp : public CCmdTarget {
 public:
     CGlyphoryApp();
 
@@ -55,6 +63,14 @@ public:
         std::function<void()> showMainFrame;                      // step 16
         std::function<void(const QString& rawPath)> openDocumentFile;  // step 17
         std::function<void()> releaseItemClipboard;               // exit
+
+        // What the commands show and ask of the main frame; empty hooks do nothing.
+        std::function<void()> showAboutBox;
+        std::function<int()> runConfigDialog;  // IDOK when the settings were written
+        std::function<void()> runSetupNetworkPrinter;
+        std::function<bool(StockTitleChoice&)> runStockTitle;  // false when cancelled
+        std::function<void()> refreshUnitFields;        // after the Configuration dialog
+        std::function<void()> reloadLanguageResources;  // after a language switch
     };
     Hooks m_hooks;
 
@@ -63,6 +79,34 @@ public:
     int ExitInstance();
 
     void LoadSettings();
+
+    // The application's commands (menus, toolbar buttons and accelerators).
+    BOOL OnCmdMsg(UINT id) override;
+    BOOL OnUpdateCmdUI(CCmdUI& ui) override;
+    void OnAppAbout();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnOpenRecentFile(int index);
+    void OnConfiguration();
+    void OnSetupNetworkPrinter();
+    void OnStockTitle();
+    void OnLanguageEnglish() { SetLanguage(0); }
+    void OnLanguageSpanish() { SetLanguage(1); }
+    void OnLanguageItalian() { SetLanguage(2); }
+    void OnLanguageFrench() { SetLanguage(3); }
+    void OnLanguageArabic() { SetLanguage(4); }
+    void OnLanguageThai() { SetLanguage(5); }
+    void OnLanguageGerman() { SetLanguage(6); }
+    void OnUpdateLanguageEnglish(CCmdUI* ui) { ui->SetCheck(LanguageChecked(0)); }
+    void OnUpdateLanguageSpanish(CCmdUI* ui) { ui->SetCheck(LanguageChecked(1)); }
+    void OnUpdateLanguageItalian(CCmdUI* ui) { ui->SetCheck(LanguageChecked(2)); }
+    void OnUpdateLanguageFrench(CCmdUI* ui) { ui->SetCheck(LanguageChecked(3)); }
+    void OnUpdateLanguageArabic(CCmdUI* ui) { ui->SetCheck(LanguageChecked(4)); }
+    void OnUpdateLanguageThai(CCmdUI* ui) { ui->SetCheck(LanguageChecked(5)); }
+    void OnUpdateLanguageGerman(CCmdUI* ui) { ui->SetCheck(LanguageChecked(6)); }
+    // Stores index in Language.ini, loads the language's texts and lets the main frame reload
+    // its menus and toolbars.
+    void SetLanguage(int index);
     static void AddStampModel(int index, const QString& code, int shape, int dieOrientation,
                               double widthMm, double heightMm, int widthDots, int heightDots,
                               const QString& widthText, const QString& heightText);
@@ -80,6 +124,8 @@ public:
     QString m_strModulePath;
 
 private:
+    static int LanguageChecked(int index);
+
     bool m_bKitLoaded = false;
     bool m_bRecentLoaded = false;
 };

@@ -1,0 +1,58 @@
+#include "editor/EditorStartup.h"
+
+#include "acquire/StockTitleDlg.h"
+#include "app/DocManager.h"
+#include "editor/AboutDlg.h"
+#include "editor/ConfigDlg.h"
+#include "editor/MainFrame.h"
+#include "model/GlyphoryDoc.h"
+#include "output/PrinterSetupDialogs.h"
+
+bool RunStockTitleBrowser(StockTitleChoice& choice)
+{
+    CStockTitleDlg dialog(GetMainFrame());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    choice.m_strModel = dialog.GetModel();
+    choice.m_strNumber = dialog.GetNumber();
+    choice.m_strPath = dialog.GetPath();
+    return true;
+}
+
+void InstallEditorHooks(std::unique_ptr<CMainFrame>& frame)
+{
+    CGlyphoryApp::Hooks& hooks = theApp.m_hooks;
+    hooks.registerDocumentTemplate = [] {
+        std::unique_ptr<CDocTemplate> docTemplate = MakeGlyphoryDocTemplate();
+        InstallChildFrames(*docTemplate);
+        DocManager().AddDocTemplate(std::move(docTemplate));
+    };
+    hooks.createMainFrame = [&frame] {
+        frame = std::make_unique<CMainFrame>();
+        if (frame->LoadFrame())
+            return true;
+        frame.reset();
+        return false;
+    };
+    hooks.showMainFrame = [&frame] {
+        if (frame)
+            frame->showMaximized();
+    };
+    hooks.openDocumentFile = [](const QString& rawPath) { DocManager().OpenDocumentFile(rawPath); };
+
+    hooks.showAboutBox = [] { CAboutDlg(GetMainFrame()).DoModal(); };
+    hooks.runConfigDialog = [] { return CConfigDlg(GetMainFrame()).DoModal(); };
+    hooks.runSetupNetworkPrinter = [] { CSetupNetworkPrinter(GetMainFrame()).DoModal(); };
+    hooks.runStockTitle = RunStockTitleBrowser;
+    hooks.refreshUnitFields = [] {
+        if (CMainFrame* f = GetMainFrame()) {
+            f->ResetUnitFields();
+            f->FillStampModelCombo();
+            f->InvalidateActiveView();
+        }
+    };
+    hooks.reloadLanguageResources = [] {
+        if (CMainFrame* f = GetMainFrame())
+            f->ReloadLanguageResources();
+    };
+}

@@ -1,0 +1,108 @@
+#include "editor/MDIChildWnd.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+
+#include "app/CommandIds.h"
+#include "model/GlyphoryDoc.h"
+
+CMDIChildWnd::CMDIChildWnd(CDocument& document, QWidget* view) : m_pDocument(&document)
+{
+    setWidget(view);
+    view->setFocusPolicy(Qt::StrongFocus);
+    document.AddView(this);
+    OnTitleChanged();
+}
+
+CMDIChildWnd::~CMDIChildWnd()
+{
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+}
+
+CGlyphoryDoc* CMDIChildWnd::GetGlyphoryDoc() const
+{
+    return dynamic_cast<CGlyphoryDoc*>(m_pDocument);
+}
+
+void CMDIChildWnd::InvalidateView()
+{
+    if (QWidget* view = GetActiveView())
+        view->update();
+}
+
+BOOL CMDIChildWnd::OnCmdMsg(UINT id)
+{
+    if (auto* view = dynamic_cast<CCmdTarget*>(GetActiveView()); view && view->OnCmdMsg(id))
+        return TRUE;
+    return m_pDocument && m_pDocument->OnCmdMsg(id);
+}
+
+BOOL CMDIChildWnd::OnUpdateCmdUI(CCmdUI& ui)
+{
+    if (auto* view = dynamic_cast<CCmdTarget*>(GetActiveView()); view && view->OnUpdateCmdUI(ui))
+        return TRUE;
+    // The document's own commands.
+    switch (ui.m_nID) {
+    case ID_FILE_CLOSE:
+    case ID_FILE_SAVE:
+    case ID_FILE_SAVE_AS: return m_pDocument != nullptr;
+    default: return FALSE;
+    }
+}
+
+void CMDIChildWnd::InitialUpdateFrame()
+{
+    ActivateFrame();
+}
+
+void CMDIChildWnd::OnUpdate(CDocumentView*)
+{
+    InvalidateView();
+}
+
+void CMDIChildWnd::OnTitleChanged()
+{
+    if (m_pDocument)
+        setWindowTitle(m_pDocument->GetTitle());
+}
+
+void CMDIChildWnd::ActivateFrame()
+{
+    showMaximized();
+    if (QMdiArea* area = mdiArea())
+        area->setActiveSubWindow(this);
+    if (QWidget* view = GetActiveView())
+        view->setFocus();
+}
+
+void CMDIChildWnd::DestroyFrame()
+{
+    if (m_pDocument) {
+        m_pDocument->RemoveView(this);
+        m_pDocument = nullptr;
+    }
+    // Out of the MDI area at once, deleted when control is back in the event loop: this may run
+    // inside the window's own handlers.
+    hide();
+    if (QMdiArea* area = mdiArea())
+        area->removeSubWindow(this);
+    deleteLater();
+}
+
+void CMDIChildWnd::closeEvent(QCloseEvent* event)
+{
+    if (!m_pDocument) {
+        event->accept();
+        return;
+    }
+    if (!m_pDocument->CanCloseFrame(this)) {
+        event->ignore();
+        return;
+    }
+    if (m_pDocument->GetViews().size() <= 1)
+        m_pDocument->OnCloseDocument();  // destroys this window's frame on its way
+    else
+        DestroyFrame();
+    event->accept();
+}

@@ -1,0 +1,50 @@
+// A document window in the main frame's MDI area: the framework's part of a child frame. It shows
+// one view of its document, keeps its caption on the document's title, routes commands to the view
+// and the document, and closes the document with its last window. The editor's child frame derives
+// from it; until then documents open in this window with an empty view.
+#pragma once
+
+#include <QMdiSubWindow>
+
+#include "app/CmdTarget.h"
+#include "app/Document.h"
+
+class CGlyphoryDoc;
+
+class CMDIChildWnd : public QMdiSubWindow, public CDocumentView, public CCmdTarget {
+    Q_OBJECT
+public:
+    // view becomes the window's widget; the window joins the document's views.
+    CMDIChildWnd(CDocument& document, QWidget* view);
+    ~CMDIChildWnd() override;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+    CGlyphoryDoc* GetGlyphoryDoc() const;
+    // The view: the target of the keyboard focus and of repaints.
+    QWidget* GetActiveView() const { return widget(); }
+
+    // What the main frame asks of the view: refresh the toolbars on the next paint, and repaint
+    // without erasing.
+    virtual void SetRefreshBars() {}
+    virtual void InvalidateView();
+
+    // Commands go to the view when it is a CCmdTarget, then to the document.
+    BOOL OnCmdMsg(UINT id) override;
+    BOOL OnUpdateCmdUI(CCmdUI& ui) override;
+
+    // The template's last step for a new window: shown maximised, active, the view focused.
+    virtual void InitialUpdateFrame();
+
+    // CDocumentView
+    void OnUpdate(CDocumentView* sender) override;
+    void OnTitleChanged() override;
+    void ActivateFrame() override;
+    void DestroyFrame() override;
+
+protected:
+    // The window's close button: the document may refuse (Cancel of its question).
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CDocument* m_pDocument;
+};

@@ -1,0 +1,129 @@
+// A main frame under the offscreen platform in a program folder of the test's own, the stamp-face
+// template opening its documents as windows of the frame, and stand-ins that answer for the
+// operator (model picker, message boxes, keys).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QWidgetAction>
+
+#include <memory>
+
+#include "app/AppState.h"
+#include "app/DocManager.h"
+#include "app/GlyphoryApp.h"
+#include "app/Language.h"
+#include "editor/MDIChildWnd.h"
+#include "editor/MainFrame.h"
+#include "model/GlyphoryDoc.h"
+#include "model/ModelPicker.h"
+#include "model/RuntimeClass.h"
+#include "tests/app/DocumentTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+// Picks model M54 (25 x 11 mm) for every File New.
+class PickM54 : public CModelPickerLink {
+public:
+    PickM54() : m_previous(SetModelPicker(this)) {}
+    ~PickM54() override { SetModelPicker(m_previous); }
+    bool PickModel(ModelChoice& choice) override
+    {
+        choice.m_strModel = QStringLiteral("M54");
+        choice.m_dWidth = 25.0;
+        choice.m_dHeight = 11.0;
+        return true;
+    }
+
+private:
+    CModelPickerLink* m_previous;
+};
+
+struct EditorFixture : ::testing::Test {
+    TempProgramFolder program;
+    RecordingSink sink;
+    FakeKeys keys;
+    PickM54 picker;
+    std::unique_ptr<CMainFrame> frame;
+
+    void SetUp() override
+    {
+        RegisterModelClasses();
+        UseEdition(kEditionStandard);
+        Units = 1;
+        AppSettings.UNIT = 1;
+        LanguageIndex = 0;
+        SetThreadUILanguage(0x0409);
+        std::unique_ptr<CDocTemplate> docTemplate = MakeGlyphoryDocTemplate();
+        InstallChildFrames(*docTemplate);
+        DocManager().AddDocTemplate(std::move(docTemplate));
+    }
+    void TearDown() override
+    {
+        DocManager().RemoveAllTemplates();
+        frame.reset();
+        Flush();
+        SetThreadUILanguage(0x0409);
+        LanguageIndex = 0;
+        Units = 1;
+        UseEdition(kEditionStandard);
+    }
+    static void UseEdition(int edition)
+    {
+        Edition = edition;
+        FillStampModelTable(edition);
+        StampModelCount = StampModelCountForEdition(edition);
+    }
+    void MakeFrame()
+    {
+        frame = std::make_unique<CMainFrame>();
+        ASSERT_TRUE(frame->LoadFrame());
+    }
+    // Windows closed by the framework are deleted when control returns to the event loop.
+    static void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // File New with model M54: a face with its first text item, in a window of the frame.
+    CGlyphoryDoc* NewDocument()
+    {
+        CDocument* document = DocManager().OnFileNew();
+        frame->UpdateCmdUI();
+        return dynamic_cast<CGlyphoryDoc*>(document);
+    }
+    CStamper& Face(CGlyphoryDoc* doc) { return *doc->m_pStamper; }
+
+    // The popup captions of the menu bar, and the entries of one popup ("-" for a separator).
+    QStringList MenuCaptions() const
+    {
+        QStringList captions;
+        for (QAction* a : frame->menuBar()->actions())
+            captions << a->text();
+        return captions;
+    }
+    QMenu* Popup(int index) const { return frame->menuBar()->actions().at(index)->menu(); }
+    static QStringList Entries(const QMenu* popup)
+    {
+        QStringList entries;
+        for (QAction* a : popup->actions())
+            if (a->isVisible())
+                entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return entries;
+    }
+    // The command identifiers of a toolbar's entries in order: 0 for a separator, the control's
+    // identifier for a slot.
+    static std::vector<UINT> BarIds(const QToolBar* bar)
+    {
+        std::vector<UINT> ids;
+        for (QAction* a : bar->actions())
+            ids.push_back(a->property("commandId").toUInt());
+        return ids;
+    }
+    QAction* Action(UINT id) const
+    {
+        std::vector<QAction*> actions = frame->CommandActions(id);
+        return actions.empty() ? nullptr : actions.front();
+    }
+};
