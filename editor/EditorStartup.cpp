@@ -5,8 +5,11 @@
 #include "editor/AboutDlg.h"
 #include "editor/ConfigDlg.h"
 #include "editor/MainFrame.h"
+#include "editor/TutorialDlg.h"
 #include "model/GlyphoryDoc.h"
 #include "output/PrinterSetupDialogs.h"
+#include "output/ReserveDlg.h"
+#include "output/ThermalPrintCommand.h"
 
 bool RunStockTitleBrowser(StockTitleChoice& choice)
 {
@@ -39,6 +42,12 @@ void InstallEditorHooks(std::unique_ptr<CMainFrame>& frame)
             frame->showMaximized();
     };
     hooks.openDocumentFile = [](const QString& rawPath) { DocManager().OpenDocumentFile(rawPath); };
+
+    // The frame owns the hidden reserve window; the LV die print shows the assembly tutorial.
+    CMainFrame::FrameHooks().createReserveWindow = [](CMainFrame& f) -> std::unique_ptr<QDialog> {
+        return std::make_unique<CReserveDlg>(&f);
+    };
+    SetTutorialHook([] { ShowAssemblyTutorial(GetMainFrame()); });
 
     hooks.showAboutBox = [] { CAboutDlg(GetMainFrame()).DoModal(); };
     hooks.runConfigDialog = [] { return CConfigDlg(GetMainFrame()).DoModal(); };

@@ -18,6 +18,8 @@
 #include "editor/SpinButton.h"
 #include "platform/ini.h"
 #include "platform/profile.h"
+#include "output/ReserveDlg.h"
+#include "output/ThermalPrintCommand.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace {
@@ -504,6 +506,22 @@ TEST_F(LanguageTest, AnUnknownIndexChecksNoLanguage)
     LanguageIndex = 9;
     frame->UpdateCmdUI();
     EXPECT_TRUE(Checked().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The program's start-up gives the frame its hidden reserve window and the LV print its tutorial.
+TEST_F(StartupWithFrame, OwnsAHiddenReserveWindowAndInstallsTheTutorial)
+{
+    SetTutorialHook({});
+    ASSERT_TRUE(Start("GlyphoryLV"));
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(frame->m_pReserveDlg);
+    EXPECT_TRUE(dynamic_cast<CReserveDlg*>(frame->m_pReserveDlg.get()));
+    EXPECT_FALSE(frame->m_pReserveDlg->isVisible());
+    EXPECT_TRUE(bool(SetTutorialHook({})));
 }
 
 }  // namespace
