@@ -56,7 +56,7 @@ bool ReadInteger(const QLineEdit* edit, int* value)
 
 }  // namespace
 
-CImageEditorDlg::CImageEditorDlg(QWidget* parent) : CAcquireDialog(parent)
+CImageEditorDlg::CImageEditorDlg(QWidget* parent) : CDialog(parent)
 {
     setWindowTitle(QStringLiteral("Image Editor"));
     setMouseTracking(true);
@@ -494,20 +494,20 @@ void CImageEditorDlg::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(MouseFlags(event->modifiers()), ToPoint(event->position()));
-    CAcquireDialog::mousePressEvent(event);
+    CDialog::mousePressEvent(event);
 }
 
 void CImageEditorDlg::mouseMoveEvent(QMouseEvent* event)
 {
     OnMouseMove(MouseFlags(event->modifiers()), ToPoint(event->position()));
-    CAcquireDialog::mouseMoveEvent(event);
+    CDialog::mouseMoveEvent(event);
 }
 
 void CImageEditorDlg::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         OnLButtonUp(MouseFlags(event->modifiers()), ToPoint(event->position()));
-    CAcquireDialog::mouseReleaseEvent(event);
+    CDialog::mouseReleaseEvent(event);
 }
 
 // --- Strokes ------------------------------------------------------------------------------------
@@ -888,7 +888,7 @@ bool CImageEditorDlg::eventFilter(QObject* watched, QEvent* event)
         if (PreTranslateMessage(key->key(), key->modifiers()))
             return true;
     }
-    return CAcquireDialog::eventFilter(watched, event);
+    return CDialog::eventFilter(watched, event);
 }
 
 void CImageEditorDlg::keyPressEvent(QKeyEvent* event)
@@ -897,5 +897,5 @@ void CImageEditorDlg::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    CAcquireDialog::keyPressEvent(event);
+    CDialog::keyPressEvent(event);
 }

@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <memory>
 
-#include "acquire/AcquireDialog.h"
+#include "platform/Dialog.h"
 #include "platform/win.h"
 
 class CBitmap;
@@ -40,7 +40,7 @@ class QToolButton;
 #define SB_ENDSCROLL 8
 #endif
 
-class CImageEditorDlg : public CAcquireDialog {
+class CImageEditorDlg : public CDialog {
     Q_OBJECT
 public:
     enum {

@@ -27,7 +27,7 @@ bool ComesBefore(const QString& a, const QString& b)
 
 }  // namespace
 
-CScanUtilityDlg::CScanUtilityDlg(QWidget* parent) : CAcquireDialog(parent)
+CScanUtilityDlg::CScanUtilityDlg(QWidget* parent) : CDialog(parent)
 {
     setWindowTitle(QStringLiteral("Scan"));
     setFixedSize(300, 120);

@@ -6,13 +6,13 @@
 
 #include <QString>
 
-#include "acquire/AcquireDialog.h"
+#include "platform/Dialog.h"
 #include "platform/imagekit/ImageKit.h"
 
 class QComboBox;
 class QPushButton;
 
-class CScanUtilityDlg : public CAcquireDialog {
+class CScanUtilityDlg : public CDialog {
     Q_OBJECT
 public:
     enum { IDD = 221, IDC_SCANNER = 1081 };

@@ -42,7 +42,7 @@ void CMyListCtrl::DrawLabel(QPainter& painter, const QRect& row, const QTreeWidg
     DrawCellText(painter, CellRect(0, row), item.text(0));
 }
 
-CStockImageDlg::CStockImageDlg(QWidget* parent) : CAcquireDialog(parent)
+CStockImageDlg::CStockImageDlg(QWidget* parent) : CDialog(parent)
 {
     setWindowTitle(QStringLiteral("Stock Image"));
     setFixedSize(236, 420);

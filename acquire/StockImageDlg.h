@@ -7,7 +7,7 @@
 #include <QItemSelection>
 #include <QString>
 
-#include "acquire/AcquireDialog.h"
+#include "platform/Dialog.h"
 #include "acquire/StockListCtrl.h"
 
 class QPushButton;
@@ -27,7 +27,7 @@ protected:
     void DrawLabel(QPainter& painter, const QRect& row, const QTreeWidgetItem& item) const;
 };
 
-class CStockImageDlg : public CAcquireDialog {
+class CStockImageDlg : public CDialog {
     Q_OBJECT
 public:
     enum { IDD = 270, IDC_LIST = 1015 };

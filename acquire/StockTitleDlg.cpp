@@ -46,7 +46,7 @@ void CMyListCtrl2::DrawPreview(QPainter& painter, const QRect& row, const QTreeW
         DrawPicture(painter, CellRect(kColumnPicture, row), *picture, 10, 10, background);
 }
 
-CStockTitleDlg::CStockTitleDlg(QWidget* parent) : CAcquireDialog(parent)
+CStockTitleDlg::CStockTitleDlg(QWidget* parent) : CDialog(parent)
 {
     setWindowTitle(QStringLiteral("Stock Title"));
     setFixedSize(420, 460);

@@ -8,7 +8,7 @@
 #include <QItemSelection>
 #include <QString>
 
-#include "acquire/AcquireDialog.h"
+#include "platform/Dialog.h"
 #include "acquire/StockListCtrl.h"
 
 class QLineEdit;
@@ -28,7 +28,7 @@ protected:
     void DrawTexts(QPainter& painter, const QRect& row, const QTreeWidgetItem& item) const;
 };
 
-class CStockTitleDlg : public CAcquireDialog {
+class CStockTitleDlg : public CDialog {
     Q_OBJECT
 public:
     enum { IDD = 275, IDC_TITLE_FILTER = 1272, IDC_LIST = 1274, IDC_MODEL = 1275, IDC_NUMBER_FILTER = 1277 };

@@ -19,7 +19,7 @@ QString AboutVersionText(int edition)
     return text;
 }
 
-CAboutDlg::CAboutDlg(QWidget* parent) : CModalDialog(parent)
+CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(parent)
 {
     setWindowTitle(QString::fromUtf16(kApplicationTitle));
     setFixedSize(DialogUnits(0, 0, 235, 55).size());

@@ -2,11 +2,11 @@
 // double click on its background with Ctrl held opens the printer information.
 #pragma once
 
-#include "output/ModalDialog.h"
+#include "platform/Dialog.h"
 
 class QLabel;
 
-class CAboutDlg : public CModalDialog {
+class CAboutDlg : public CDialog {
     Q_OBJECT
 public:
     enum { IDD = 100, IDC_VERSION = 156 };

@@ -122,7 +122,7 @@ QPixmap BorderTypePicture(int type, bool round)
     return pixmap;
 }
 
-CBorderDlg::CBorderDlg(QWidget* parent) : CModalDialog(parent)
+CBorderDlg::CBorderDlg(QWidget* parent) : CDialog(parent)
 {
     setFixedSize(DialogUnits(0, 0, 155, 150).size());
 

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "output/ModalDialog.h"
+#include "platform/Dialog.h"
 
 class CStamper;
 class QFrame;
@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-class CBorderDlg : public CModalDialog {
+class CBorderDlg : public CDialog {
     Q_OBJECT
 public:
     enum {

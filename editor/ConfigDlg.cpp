@@ -77,7 +77,7 @@ QString RangeMessage(int minimum, int maximum)
 
 }  // namespace
 
-CConfigDlg::CConfigDlg(QWidget* parent) : CModalDialog(parent)
+CConfigDlg::CConfigDlg(QWidget* parent) : CDialog(parent)
 {
     setWindowTitle(tr("Configuration"));
     setFixedSize(DialogUnits(0, 0, 169, 276).size());

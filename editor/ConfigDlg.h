@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "output/ModalDialog.h"
+#include "platform/Dialog.h"
 #include "platform/win.h"
 
 class QCheckBox;
@@ -13,7 +13,7 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-class CConfigDlg : public CModalDialog {
+class CConfigDlg : public CDialog {
     Q_OBJECT
 public:
     enum {

@@ -39,7 +39,7 @@ QString TutorialPictureName(int step)
     return step % 2 == 0 ? QStringLiteral("PM06") : QStringLiteral("PM05");
 }
 
-CTutorialDlg::CTutorialDlg(QWidget* parent) : CModalDialog(parent)
+CTutorialDlg::CTutorialDlg(QWidget* parent) : CDialog(parent)
 {
     // A caption without a system menu, above every other window.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);

@@ -7,11 +7,11 @@
 #include <QString>
 #include <QTimer>
 
-#include "output/ModalDialog.h"
+#include "platform/Dialog.h"
 
 class QLabel;
 
-class CTutorialDlg : public CModalDialog {
+class CTutorialDlg : public CDialog {
     Q_OBJECT
 public:
     enum { IDD = 246, IDC_PICTURE = 1063 };

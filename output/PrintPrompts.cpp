@@ -127,7 +127,7 @@ QString PromptFramePath(const QString& family, int frame)
 
 // --- print mode --------------------------------------------------------------------------------
 
-CSelectPrintModeDlg::CSelectPrintModeDlg(QWidget* parent) : CModalDialog(parent)
+CSelectPrintModeDlg::CSelectPrintModeDlg(QWidget* parent) : CDialog(parent)
 {
     setFixedSize(DialogUnits(0, 0, 232, 123).size());
     m_btnStamp = AddButton(QString(), DialogUnits(10, 10, 103, 81));
@@ -155,7 +155,7 @@ void CSelectPrintModeDlg::OnInitDialog()
 // --- the tray prompts --------------------------------------------------------------------------
 
 CStartPrintPrompt::CStartPrintPrompt(QWidget* parent, QRect client, QRect text, QRect picture, QRect ok, QRect cancel)
-    : CModalDialog(parent)
+    : CDialog(parent)
 {
     setFixedSize(client.size());
     QPalette white = palette();

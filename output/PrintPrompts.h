@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTimer>
 
-#include "output/ModalDialog.h"
+#include "platform/Dialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -22,7 +22,7 @@ QString LabelTrayName(const QString& model);
 // The frame's picture file: the program folder's Bin/, the family, the frame in two digits, ".bin".
 QString PromptFramePath(const QString& family, int frame);
 
-class CSelectPrintModeDlg : public CModalDialog {
+class CSelectPrintModeDlg : public CDialog {
     Q_OBJECT
 public:
     enum { IDD = 173, IDC_STAMP = 1026, IDC_LABEL = 1027 };
@@ -46,7 +46,7 @@ protected:
 
 // What the two tray prompts share: the white dialog, the text above the picture frame, OK and
 // Cancel, and the frame timer.
-class CStartPrintPrompt : public CModalDialog {
+class CStartPrintPrompt : public CDialog {
     Q_OBJECT
 public:
     enum { IDC_PICTURE = 1038, IDC_TEXT = 1039 };

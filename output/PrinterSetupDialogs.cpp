@@ -50,7 +50,7 @@ const QString kEnterInteger = QStringLiteral("Please enter an integer.");
 
 // --- printer information -----------------------------------------------------------------------
 
-CPrinterInformationDlg::CPrinterInformationDlg(QWidget* parent) : CModalDialog(parent)
+CPrinterInformationDlg::CPrinterInformationDlg(QWidget* parent) : CDialog(parent)
 {
     setWindowTitle(QStringLiteral("Printer Information"));
     setFixedSize(DialogUnits(0, 0, 118, 63).size());
@@ -87,7 +87,7 @@ void CPrinterInformationDlg::OnOK()
 
 // --- network set-up ----------------------------------------------------------------------------
 
-CSetupNetworkPrinter::CSetupNetworkPrinter(QWidget* parent) : CModalDialog(parent)
+CSetupNetworkPrinter::CSetupNetworkPrinter(QWidget* parent) : CDialog(parent)
 {
     setWindowTitle(tr("Setup Network Printer"));
     setFixedSize(DialogUnits(0, 0, 191, 112).size());

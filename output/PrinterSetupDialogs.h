@@ -2,13 +2,13 @@
 // network address, subnet mask, gateway and TCP port.
 #pragma once
 
-#include "output/ModalDialog.h"
+#include "platform/Dialog.h"
 #include "platform/win.h"
 
 class QLineEdit;
 class QPushButton;
 
-class CPrinterInformationDlg : public CModalDialog {
+class CPrinterInformationDlg : public CDialog {
     Q_OBJECT
 public:
     enum { IDD = 271, IDC_COUNTER = 1269 };
@@ -29,7 +29,7 @@ protected:
     void OnInitDialog() override;
 };
 
-class CSetupNetworkPrinter : public CModalDialog {
+class CSetupNetworkPrinter : public CDialog {
     Q_OBJECT
 public:
     enum {

@@ -16,7 +16,7 @@
 #include "imaging/Tiff.h"
 #include "model/GlyphoryDoc.h"
 #include "output/Convert.h"
-#include "output/ModalDialog.h"
+#include "platform/Dialog.h"
 #include "output/ThermalPrint.h"
 #include "output/ThermalPrintCommand.h"
 #include "platform/gdi/DC.h"
@@ -94,14 +94,14 @@ CReserveDlg::CReserveDlg(QWidget* parent) : QDialog(parent)
     setModal(false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(QFont(QStringLiteral("Arial"), 9));
-    const QRect client = CModalDialog::DialogUnits(0, 0, 123, 255);
+    const QRect client = CDialog::DialogUnits(0, 0, 123, 255);
     resize(client.size());
 
     m_list = new CMyListBox(this);
-    m_list->setGeometry(CModalDialog::DialogUnits(9, 7, 105, 191));
+    m_list->setGeometry(CDialog::DialogUnits(9, 7, 105, 191));
     for (int i = 0; i < kReserveSlots; ++i) {
         auto* number = new QLabel(QString::number(i + 1), this);
-        number->setGeometry(CModalDialog::DialogUnits(1, 22 + 38 * i, 8, 8));
+        number->setGeometry(CDialog::DialogUnits(1, 22 + 38 * i, 8, 8));
     }
     auto button = [this](const QString& text, QRect geometry) {
         auto* b = new QPushButton(text, this);
@@ -109,10 +109,10 @@ CReserveDlg::CReserveDlg(QWidget* parent) : QDialog(parent)
         b->setAutoDefault(false);
         return b;
     };
-    m_btnThermalPrint = button(QStringLiteral("Thermal Print"), CModalDialog::DialogUnits(9, 206, 105, 19));
-    m_btnDelete = button(QStringLiteral("Delete"), CModalDialog::DialogUnits(9, 233, 27, 15));
-    m_btnReset = button(QStringLiteral("Reset"), CModalDialog::DialogUnits(37, 233, 27, 15));
-    m_btnClose = button(QStringLiteral("Close"), CModalDialog::DialogUnits(73, 233, 41, 15));
+    m_btnThermalPrint = button(QStringLiteral("Thermal Print"), CDialog::DialogUnits(9, 206, 105, 19));
+    m_btnDelete = button(QStringLiteral("Delete"), CDialog::DialogUnits(9, 233, 27, 15));
+    m_btnReset = button(QStringLiteral("Reset"), CDialog::DialogUnits(37, 233, 27, 15));
+    m_btnClose = button(QStringLiteral("Close"), CDialog::DialogUnits(73, 233, 41, 15));
     connect(m_btnThermalPrint, &QPushButton::clicked, this, &CReserveDlg::OnThermalPrint);
     connect(m_btnDelete, &QPushButton::clicked, this, &CReserveDlg::OnDelete);
     connect(m_btnReset, &QPushButton::clicked, this, &CReserveDlg::OnReset);

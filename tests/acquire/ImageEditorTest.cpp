@@ -491,7 +491,7 @@ TEST_F(Editor, DrawsSelectionGridAndPenCursorOverThePicture)
 
 TEST_F(Editor, TheDialogHandsBackTheEditedPictureAfterOk)
 {
-    struct Runner : AcquireDialogRunner {
+    struct Runner : DialogRunner {
         int Run(QDialog& dialog) override
         {
             auto& editor = static_cast<CImageEditorDlg&>(dialog);
@@ -501,11 +501,11 @@ TEST_F(Editor, TheDialogHandsBackTheEditedPictureAfterOk)
             return editor.result();
         }
     } runner;
-    AcquireDialogRunner* previous = SetAcquireDialogRunner(&runner);
+    DialogRunner* previous = SetDialogRunner(&runner);
     CImageEditorDlg editor;
     editor.SetPicture(White(3, 2));
     EXPECT_EQ(editor.DoModal(), IDOK);
-    SetAcquireDialogRunner(previous);
+    SetDialogRunner(previous);
     const auto result = editor.TakePicture();
     EXPECT_EQ(Text(result.get()), (Rows {"###", "###"}));
     EXPECT_EQ(editor.Picture(), nullptr);

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "acquire/AcquireDialog.h"
+#include "platform/Dialog.h"
 #include "imaging/Tiff.h"
 
 // Writes bytes to path, making its folder first.
@@ -101,13 +101,13 @@ inline QRect CellOfFirstRow(const QTreeWidget& list, int column)
 }
 
 // Plays the operator: act is given the dialog and returns its result.
-class ScriptedDialog : public AcquireDialogRunner {
+class ScriptedDialog : public DialogRunner {
 public:
-    explicit ScriptedDialog(std::function<int(QDialog&)> act) : m_act(std::move(act)), m_previous(SetAcquireDialogRunner(this)) {}
-    ~ScriptedDialog() override { SetAcquireDialogRunner(m_previous); }
+    explicit ScriptedDialog(std::function<int(QDialog&)> act) : m_act(std::move(act)), m_previous(SetDialogRunner(this)) {}
+    ~ScriptedDialog() override { SetDialogRunner(m_previous); }
     int Run(QDialog& dialog) override { return m_act(dialog); }
 
 private:
     std::function<int(QDialog&)> m_act;
-    AcquireDialogRunner* m_previous;
+    DialogRunner* m_previous;
 };

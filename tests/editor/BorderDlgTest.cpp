@@ -297,7 +297,7 @@ TEST_F(BorderDialog, RoundFacesAndModelMW91OfferTwoKinds)
                 EXPECT_EQ(w->isHidden(), c.round) << c.model;
             EXPECT_FALSE(d.m_radioType[0]->isHidden());
             const int frameBottom = c.round ? d.m_groupLine->geometry().bottom()
-                                            : CModalDialog::DialogUnits(6, 11, 60, 111).bottom();
+                                            : CDialog::DialogUnits(6, 11, 60, 111).bottom();
             EXPECT_EQ(d.m_frameType->geometry().bottom(), frameBottom) << c.model;
             // The plain button shows an ellipse on a round face.
             EXPECT_EQ(d.m_bmpPlain.toImage(), BorderTypePicture(1, c.round).toImage()) << c.model;

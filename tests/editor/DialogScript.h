@@ -6,13 +6,13 @@
 
 #include <functional>
 
-#include "output/ModalDialog.h"
+#include "platform/Dialog.h"
 #include "platform/sink.h"
 
-class DialogScript : public ModalDialogRunner {
+class DialogScript : public DialogRunner {
 public:
-    DialogScript() : m_previous(SetModalDialogRunner(this)) {}
-    ~DialogScript() override { SetModalDialogRunner(m_previous); }
+    DialogScript() : m_previous(SetDialogRunner(this)) {}
+    ~DialogScript() override { SetDialogRunner(m_previous); }
     int Run(QDialog& dialog) override
     {
         ++shown;
@@ -22,7 +22,7 @@ public:
     int shown = 0;
 
 private:
-    ModalDialogRunner* m_previous;
+    DialogRunner* m_previous;
 };
 
 // Does action to the dialog; the code the dialog then ended with, or -1 when it stayed open.

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
-#include "acquire/AcquireDialog.h"
+#include "platform/Dialog.h"
 #include "acquire/StockTitleDlg.h"
 #include "app/AppState.h"
 #include "app/BrowseForFolder.h"
@@ -231,9 +231,9 @@ TEST(StockTitleBrowser, ReturnsTheChoiceOfTheDialog)
     TempProgramFolder program;
     QDir().mkpath(program.File("Bin/Glt/Eng/M61"));
     program.WriteFile("Bin/Glt/Eng/M61/0042_Paid.glt", "not even a picture");
-    struct Operator : AcquireDialogRunner {
-        Operator() : previous(SetAcquireDialogRunner(this)) {}
-        ~Operator() override { SetAcquireDialogRunner(previous); }
+    struct Operator : DialogRunner {
+        Operator() : previous(SetDialogRunner(this)) {}
+        ~Operator() override { SetDialogRunner(previous); }
         int Run(QDialog& d) override
         {
             auto& titles = static_cast<CStockTitleDlg&>(d);
@@ -243,7 +243,7 @@ TEST(StockTitleBrowser, ReturnsTheChoiceOfTheDialog)
             titles.OnOK();
             return titles.result();
         }
-        AcquireDialogRunner* previous;
+        DialogRunner* previous;
         bool cancel = false;
     } player;
     StockTitleChoice choice;

@@ -165,7 +165,7 @@ TEST_F(Tutorial, EnterDoesNothingWhileCloseAndEscEndItAtOnce)
 TEST_F(Tutorial, TheEntryPointShowsItModallyOnTopAndItsTimerRuns)
 {
     // The program's own runner: the dialog's real timer moves it on after 1.5 s.
-    SetModalDialogRunner(nullptr);
+    SetDialogRunner(nullptr);
     int step = 0, interval = 0;
     Qt::WindowFlags flags;
     QString caption;
@@ -185,7 +185,7 @@ TEST_F(Tutorial, TheEntryPointShowsItModallyOnTopAndItsTimerRuns)
     EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
-    SetModalDialogRunner(&script);
+    SetDialogRunner(&script);
 }
 
 }  // namespace

@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "app/Settings.h"
-#include "output/ModalDialog.h"
+#include "platform/Dialog.h"
 #include "tests/support/TestSupport.h"
 #include "tools/heatsim/HeatSim.h"
 
 // Answers each modal dialog with answer (IDCANCEL without one).
-class ScriptedDialogs : public ModalDialogRunner {
+class ScriptedDialogs : public DialogRunner {
 public:
-    ScriptedDialogs() : m_previous(SetModalDialogRunner(this)) {}
-    ~ScriptedDialogs() override { SetModalDialogRunner(m_previous); }
+    ScriptedDialogs() : m_previous(SetDialogRunner(this)) {}
+    ~ScriptedDialogs() override { SetDialogRunner(m_previous); }
     int Run(QDialog& dialog) override
     {
         ++shown;
@@ -30,7 +30,7 @@ public:
     int shown = 0;
 
 private:
-    ModalDialogRunner* m_previous;
+    DialogRunner* m_previous;
 };
 
 // Does action to the dialog; the code the dialog then ended with, or -1 when it did not end.

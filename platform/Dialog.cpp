@@ -1,4 +1,4 @@
-#include "output/ModalDialog.h"
+#include "platform/Dialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,13 +10,13 @@
 
 namespace {
 
-class ExecRunner : public ModalDialogRunner {
+class ExecRunner : public DialogRunner {
 public:
     int Run(QDialog& dialog) override { return dialog.exec(); }
 };
 
 ExecRunner g_execRunner;
-ModalDialogRunner* g_runner = &g_execRunner;
+DialogRunner* g_runner = &g_execRunner;
 
 // Pixels per dialog unit: the base units of the resources' Arial at 96 dpi (7 x 16 pixels).
 constexpr double kPixelsPerUnitX = 7.0 / 4.0;
@@ -26,21 +26,21 @@ int Round(double v) { return int(std::lround(v)); }
 
 }  // namespace
 
-ModalDialogRunner* SetModalDialogRunner(ModalDialogRunner* runner)
+DialogRunner* SetDialogRunner(DialogRunner* runner)
 {
-    ModalDialogRunner* previous = g_runner;
+    DialogRunner* previous = g_runner;
     g_runner = runner ? runner : &g_execRunner;
     return previous;
 }
 
-CModalDialog::CModalDialog(QWidget* parent) : QDialog(parent ? parent : QApplication::activeWindow())
+CDialog::CDialog(QWidget* parent) : QDialog(parent ? parent : QApplication::activeWindow())
 {
     setModal(true);
     setFont(QFont(QStringLiteral("Arial"), 9));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
-int CModalDialog::DoModal()
+int CDialog::DoModal()
 {
     setResult(IDCANCEL);
     OnInitDialog();
@@ -50,17 +50,17 @@ int CModalDialog::DoModal()
     return result == 0 ? IDCANCEL : result;
 }
 
-void CModalDialog::OnOK()
+void CDialog::OnOK()
 {
     EndDialog(IDOK);
 }
 
-void CModalDialog::OnCancel()
+void CDialog::OnCancel()
 {
     EndDialog(IDCANCEL);
 }
 
-QPushButton* CModalDialog::AddButton(const QString& text, QRect geometry)
+QPushButton* CDialog::AddButton(const QString& text, QRect geometry)
 {
     auto* button = new QPushButton(text, this);
     button->setGeometry(geometry);
@@ -68,7 +68,18 @@ QPushButton* CModalDialog::AddButton(const QString& text, QRect geometry)
     return button;
 }
 
-void CModalDialog::keyPressEvent(QKeyEvent* event)
+void CDialog::AddOkCancelButtons(const QString& okText, int x, int y, QPushButton** ok, QPushButton** cancel)
+{
+    *ok = new QPushButton(okText, this);
+    (*ok)->setGeometry(x, y, 86, 28);
+    (*ok)->setDefault(true);
+    *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    (*cancel)->setGeometry(x + 96, y, 86, 28);
+    connect(*ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(*cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->modifiers() & ~Qt::KeypadModifier) {
         QDialog::keyPressEvent(event);
@@ -83,7 +94,7 @@ void CModalDialog::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-QRect CModalDialog::DialogUnits(int x, int y, int width, int height)
+QRect CDialog::DialogUnits(int x, int y, int width, int height)
 {
     return QRect(Round(x * kPixelsPerUnitX), Round(y * kPixelsPerUnitY), Round(width * kPixelsPerUnitX),
                  Round(height * kPixelsPerUnitY));

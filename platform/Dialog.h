@@ -1,29 +1,32 @@
-// Modal dialogs of the output road, in the manner of the framework's CDialog: the caller sets the
-// members, DoModal runs OnInitDialog and then the dialog until it ends, and returns the code it
-// ended with. The program runs them with QDialog::exec; tests install a runner that answers for the
-// operator.
+// Modal dialogs in the manner of the framework's CDialog: the caller sets the members, DoModal runs
+// OnInitDialog and then the dialog until it ends, and returns the code it ended with. The program
+// runs them with QDialog::exec; tests install a runner that answers for the operator.
 #pragma once
 
 #include <QDialog>
 #include <QRect>
 
+#include "platform/sink.h"
+
 class QPushButton;
 
-class ModalDialogRunner {
+class DialogRunner {
 public:
-    virtual ~ModalDialogRunner() = default;
+    virtual ~DialogRunner() = default;
     // Runs the dialog, already initialised, until it ends; returns its result code.
     virtual int Run(QDialog& dialog) = 0;
 };
 
-// Installs runner (nullptr restores QDialog::exec); returns the previous one.
-ModalDialogRunner* SetModalDialogRunner(ModalDialogRunner* runner);
+// Installs runner for every modal dialog (nullptr restores QDialog::exec); returns the previous one.
+DialogRunner* SetDialogRunner(DialogRunner* runner);
 
-class CModalDialog : public QDialog {
+class CDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CModalDialog(QWidget* parent = nullptr);
+    explicit CDialog(QWidget* parent = nullptr);
 
+    // OnInitDialog, the dialog until it ends, OnDestroy; a dialog closed without a result is
+    // IDCANCEL.
     int DoModal();
 
     // The button handlers of IDOK and IDCANCEL; Enter and Esc reach them too.
@@ -37,6 +40,9 @@ public:
 protected:
     // A push button of the dialog that Enter does not click.
     QPushButton* AddButton(const QString& text, QRect geometry);
+    // The IDOK button (the default, caption okText) and the Cancel button beside it, 86 x 28
+    // pixels from (x, y), leading to OnOK and OnCancel.
+    void AddOkCancelButtons(const QString& okText, int x, int y, QPushButton** ok, QPushButton** cancel);
     virtual void OnInitDialog() {}
     // The timers and the like that must end with the dialog.
     virtual void OnDestroy() {}
