@@ -8,6 +8,7 @@
 
 #include "app/AppState.h"
 #include "model/Item.h"
+#include "model/ModelMath.h"
 #include "platform/gdi/Gdi.h"
 
 namespace {
@@ -20,29 +21,6 @@ constexpr int kLayoutSteps = 7200 + 1;  // one full turn, its first point includ
 constexpr int kLengthSteps = 36000;    // one full turn
 constexpr COLORREF kGuideColor = RGB(196, 196, 255);
 
-int Trunc(double v)
-{
-    if (!(v == v))
-        return 0;
-    return int(std::clamp(v, -double(INT_MAX), double(INT_MAX)));
-}
-
-// The angle once lowered by 360 when above 360 and once raised when below 0; angles still outside
-// 0 to 360 (only files bring them) are reduced modulo 360 so that they fall in a quadrant.
-double Normalised(double angle)
-{
-    double e = angle;
-    if (e > 360)
-        e -= 360;
-    if (e < 0)
-        e += 360;
-    if (!(e >= 0 && e <= 360)) {
-        e = std::isfinite(e) ? std::fmod(e, 360.0) : 0.0;
-        if (e < 0)
-            e += 360;
-    }
-    return e;
-}
 
 bool IsInside(const CItem& item) { return item.m_nArcDir == 2; }
 
@@ -70,9 +48,9 @@ void SetCurvedCaret(const FontScope& font, CChar* c, double theta, int width, bo
     const double a = tm.tmAscent, d = tm.tmDescent, half = width / 2;
     const long long px = c->m_ptOut.x, py = c->m_ptOut.y;
     const int sign = inside ? -1 : 1;
-    const long long x1 = px - sign * (long long)Trunc(a * s), y1 = py - sign * (long long)Trunc(a * k);
-    const long long x2 = px + sign * (long long)Trunc(d * s), y2 = py + sign * (long long)Trunc(d * k);
-    const long long dx = sign * (long long)Trunc(half * k), dy = -sign * (long long)Trunc(half * s);
+    const long long x1 = px - sign * (long long)modelmath::TruncToInt(a * s), y1 = py - sign * (long long)modelmath::TruncToInt(a * k);
+    const long long x2 = px + sign * (long long)modelmath::TruncToInt(d * s), y2 = py + sign * (long long)modelmath::TruncToInt(d * k);
+    const long long dx = sign * (long long)modelmath::TruncToInt(half * k), dy = -sign * (long long)modelmath::TruncToInt(half * s);
     auto clamp = [](long long v) { return int(std::clamp<long long>(v, -INT_MAX, INT_MAX)); };
     c->m_rcCaret = RECT {clamp(x1 + dx), clamp(y1 + dy), clamp(x2 + dx), clamp(y2 + dy)};
 }
@@ -105,8 +83,8 @@ void LayOut(CItem& item, CDC* dc, double length, double spacing, bool reversed)
             ++steps;
         }
         const double theta = item.GetTangentAngle(angle);
-        c->m_nEscapement = Trunc(theta * 10) + (inside ? 1800 : 0);
-        c->m_ptOut = POINT {Trunc(p.x), Trunc(p.y)};
+        c->m_nEscapement = modelmath::TruncToInt(theta * 10) + (inside ? 1800 : 0);
+        c->m_ptOut = POINT {modelmath::TruncToInt(p.x), modelmath::TruncToInt(p.y)};
         c->m_dArcAngle = angle;
         {
             FontScope font(dc, item, c);
@@ -157,7 +135,7 @@ double CItem::GetAngleOfPoint(POINT pt) const
 
 double CItem::GetTangentAngle(double angle) const
 {
-    const double e = Normalised(angle);
+    const double e = modelmath::NormalisedAngle(angle);
     if (e == 0 || e == 360)
         return 90;
     if (e == 90)

@@ -2,27 +2,11 @@
 #include <cmath>
 
 #include "model/Item.h"
+#include "model/ModelMath.h"
 
 namespace {
 
 constexpr double kPi = 3.141592654;
-
-// The angle once lowered by 360 when above 360 and once raised by 360 when below 0; angles still
-// outside 0 to 360 (or not finite) are reduced modulo 360, so that they fall in a quadrant.
-double NormalisedAngle(double angle)
-{
-    double e = angle;
-    if (e > 360)
-        e -= 360;
-    if (e < 0)
-        e += 360;
-    if (!(e >= 0 && e <= 360)) {
-        e = std::isfinite(e) ? std::fmod(e, 360.0) : 0.0;
-        if (e < 0)
-            e += 360;
-    }
-    return e;
-}
 
 // X = sqrt(1 / (1/a^2 + (t/b)^2)), the horizontal offset of the point where the line of slope t
 // through the centre meets the ellipse; 0 for an ellipse without width or height.
@@ -39,7 +23,7 @@ double OffsetX(double a, double b, double t)
 
 void CItem::GetEllipsePointAtAngle(const RECT& rect, double angle, double& x, double& y)
 {
-    double e = NormalisedAngle(angle);
+    double e = modelmath::NormalisedAngle(angle);
     // In 64 bits, so that no rectangle of a damaged file overflows.
     double a = double((long long)rect.right - rect.left) * 0.5 / 100;
     double b = double((long long)rect.bottom - rect.top) * 0.5 / 100;

@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 #include "imaging/Tiff.h"
 #include "model/Item.h"
+#include "model/ModelMath.h"
 #include "platform/gdi/Gdi.h"
 
 namespace {
@@ -16,19 +17,6 @@ constexpr double kDotMm = 0.042333333333333334;  // one 600-dpi dot in mm
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = 0x0000FF;
-
-// Truncation toward zero; values beyond the int range (only from damaged documents) are clamped
-// and NaN counts as 0.
-int Trunc(double v)
-{
-    if (!(v == v))
-        return 0;
-    if (v >= double(INT_MAX))
-        return INT_MAX;
-    if (v <= -double(INT_MAX))
-        return -INT_MAX;
-    return int(v);
-}
 
 BYTE CharSetOf(const QString& face)
 {
@@ -134,8 +122,8 @@ COLORREF CItem::CharColor(const CChar& ch) const
 std::unique_ptr<CFont> CItem::CreateCharFont(CDC* dc, const CChar* ch) const
 {
     int average = GetAverageCharWidth(dc, ch);
-    int height = -Trunc(ch->m_dSize * kPointMm * 100 * (ch->m_dHeightScale / 100));
-    int width = Trunc(average * (ch->m_dWidthScale / 100));
+    int height = -modelmath::TruncToInt(ch->m_dSize * kPointMm * 100 * (ch->m_dHeightScale / 100));
+    int width = modelmath::TruncToInt(average * (ch->m_dWidthScale / 100));
     auto font = std::make_unique<CFont>();
     font->CreateFont(height, width, ch->m_nEscapement, 0, ch->m_bBold ? FW_BOLD : 0, ch->m_bItalic ? 1 : 0,
         ch->m_bUnderline ? 1 : 0, 0, CharSetOf(ch->m_strFace), 0, 0, PROOF_QUALITY, 0, ch->m_strFace);
@@ -150,7 +138,7 @@ int CItem::GetAverageCharWidth(CDC* dc, const CChar* ch) const
         dc = &screen;
     }
     CFont font;
-    font.CreateFont(Trunc(ch->m_dSize * -kPointMm * 100), 0, 0, 0, ch->m_bBold ? FW_BOLD : 0,
+    font.CreateFont(modelmath::TruncToInt(ch->m_dSize * -kPointMm * 100), 0, 0, 0, ch->m_bBold ? FW_BOLD : 0,
         ch->m_bItalic ? 1 : 0, 0, 0, CharSetOf(ch->m_strFace), 0, 0, DEFAULT_QUALITY, 0, ch->m_strFace);
     CFont* old = dc->SelectObject(&font);
     TEXTMETRIC tm;
@@ -172,14 +160,14 @@ SIZE ExtentAt100(const CItem& item, CDC* dc, const CChar* ch, const QString& tex
     mem.CreateCompatibleDC(dc);
     int average = item.GetAverageCharWidth(&mem, &copy);
     CFont font;
-    font.CreateFont(-Trunc(100 * kPointMm * 100 * (ch->m_dHeightScale / 100)),
-        Trunc(average * (ch->m_dWidthScale / 100)), ch->m_nEscapement, 0, ch->m_bBold ? FW_BOLD : 0,
+    font.CreateFont(-modelmath::TruncToInt(100 * kPointMm * 100 * (ch->m_dHeightScale / 100)),
+        modelmath::TruncToInt(average * (ch->m_dWidthScale / 100)), ch->m_nEscapement, 0, ch->m_bBold ? FW_BOLD : 0,
         ch->m_bItalic ? 1 : 0, 0, 0, charSet, 0, 0, PROOF_QUALITY, 0, ch->m_strFace);
     CFont* old = mem.SelectObject(&font);
     SIZE s {};
     mem.GetTextExtentPoint32(text, &s);
     mem.SelectObject(old);
-    return SIZE {Trunc(s.cx * ch->m_dSize / 100), Trunc(s.cy * ch->m_dSize / 100)};
+    return SIZE {modelmath::TruncToInt(s.cx * ch->m_dSize / 100), modelmath::TruncToInt(s.cy * ch->m_dSize / 100)};
 }
 
 }  // namespace
@@ -213,7 +201,7 @@ std::unique_ptr<CPen> CItem::CreateItemPen() const
         pen->CreatePen(PS_SOLID, 0, color);
         return pen;
     }
-    int width = Trunc(m_dThickness * 100);
+    int width = modelmath::TruncToInt(m_dThickness * 100);
     if (m_nKind == kItemRectangle || m_nKind == kItemEllipse) {
         long long w = (long long)m_rect.right - m_rect.left + 1,
                   h = (long long)m_rect.bottom - m_rect.top + 1;
@@ -222,7 +210,7 @@ std::unique_ptr<CPen> CItem::CreateItemPen() const
     width = std::max(width, 0);
     DWORD style = PS_GEOMETRIC | PS_INSIDEFRAME;
     std::vector<DWORD> entries;
-    auto entry = [](double mm) { return DWORD(std::max(Trunc(mm * 100), 0)); };
+    auto entry = [](double mm) { return DWORD(std::max(modelmath::TruncToInt(mm * 100), 0)); };
     if (m_nPenStyle == 2)
         entries = {entry(m_dDash), entry(m_dGap)};
     else if (m_nPenStyle == 3)
@@ -256,7 +244,7 @@ void CItem::DrawRectangle(CDC* dc) const
         dc->Rectangle(&m_rect);
     else
         dc->RoundRect(m_rect.left, m_rect.top, m_rect.right, m_rect.bottom,
-            Trunc((2 * m_dRadiusX - m_dThickness) * 100), Trunc((2 * m_dRadiusY - m_dThickness) * 100));
+            modelmath::TruncToInt((2 * m_dRadiusX - m_dThickness) * 100), modelmath::TruncToInt((2 * m_dRadiusY - m_dThickness) * 100));
 }
 
 void CItem::DrawEllipse(CDC* dc) const
@@ -269,7 +257,7 @@ void CItem::DrawEllipse(CDC* dc) const
     double sx, sy, ex, ey;
     GetEllipsePointAtAngle(m_rect, m_dStartAngle, sx, sy);
     GetEllipsePointAtAngle(m_rect, m_dEndAngle, ex, ey);
-    POINT start {Trunc(sx), Trunc(sy)}, end {Trunc(ex), Trunc(ey)};
+    POINT start {modelmath::TruncToInt(sx), modelmath::TruncToInt(sy)}, end {modelmath::TruncToInt(ex), modelmath::TruncToInt(ey)};
     // The system draws counter-clockwise from the first radial point to the second.
     POINT first = m_nArcDir == 2 ? start : end, second = m_nArcDir == 2 ? end : start;
     if (m_bFill)
@@ -317,7 +305,7 @@ void CItem::DrawImage(CDC* dc) const
     if (!RenderForOutput) {
         // On screen the picture is resampled to its size at 600 dpi and turned into black and
         // white dots by the halftone stretch.
-        int w600 = Trunc(double(width) / 100 / kDotMm), h600 = Trunc(double(height) / 100 / kDotMm);
+        int w600 = modelmath::TruncToInt(double(width) / 100 / kDotMm), h600 = modelmath::TruncToInt(double(height) / 100 / kDotMm);
         auto stored = std::make_unique<CBitmap>();
         if (!stored->CreateBitmap(m_nImageWidth, m_nImageHeight, 1, UINT(depth), m_pImageBits))
             return;

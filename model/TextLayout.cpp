@@ -10,6 +10,7 @@
 
 #include "app/AppState.h"
 #include "model/Item.h"
+#include "model/ModelMath.h"
 #include "platform/gdi/Gdi.h"
 
 namespace {
@@ -21,16 +22,6 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr UINT kAlignLeftTop = TA_LEFT | TA_TOP;
 constexpr UINT kAlignRightTop = TA_RIGHT | TA_TOP;
 constexpr int kAlignLeft = 1, kAlignCentre = 2, kAlignRight = 3, kAlignJustify = 4;
-
-// Truncation toward zero, clamped to the int range; NaN counts as 0.
-int Trunc(double v)
-{
-    if (!(v == v))
-        return 0;
-    return int(std::clamp(v, -double(INT_MAX), double(INT_MAX)));
-}
-
-int Clamp(long long v) { return int(std::clamp<long long>(v, -INT_MAX, INT_MAX)); }
 
 // Points to 0.01 mm.
 double Hundredths(double points) { return points * kPointMm * 100; }
@@ -138,9 +129,9 @@ int TargetExtent(const CItem& item, CDC* dc, const CChar* c, const QString& text
 // The box between two edges from the top y down by the font's height; the baseline at its ascent.
 void SetBox(CChar* c, long long left, long long right, double y, const TEXTMETRIC& tm)
 {
-    int top = Trunc(y);
-    c->m_rcBox = RECT {Clamp(left), top, Clamp(right), Clamp((long long)top + tm.tmAscent + tm.tmDescent)};
-    c->m_nBaseline = Clamp((long long)top + tm.tmAscent);
+    int top = modelmath::TruncToInt(y);
+    c->m_rcBox = RECT {modelmath::ClampToInt(left), top, modelmath::ClampToInt(right), modelmath::ClampToInt((long long)top + tm.tmAscent + tm.tmDescent)};
+    c->m_nBaseline = modelmath::ClampToInt((long long)top + tm.tmAscent);
 }
 
 // The caret segment along the box's left or right edge.
@@ -181,7 +172,7 @@ void DrawLineEndMark(const CItem& item, CDC* dc, const CChar* lineEnd, int right
     mem.CreateCompatibleDC(dc);
     CBitmap* old = mem.SelectObject(&mark);
     COLORREF oldText = dc->SetTextColor(kLineEndMarkColor);
-    dc->StretchBlt(right, Clamp((long long)top + ascent - size.cy), size.cx, size.cy, &mem, 0, 0, 12, 18, SRCAND);
+    dc->StretchBlt(right, modelmath::ClampToInt((long long)top + ascent - size.cy), size.cx, size.cy, &mem, 0, 0, 12, 18, SRCAND);
     dc->SetTextColor(oldText);
     mem.SelectObject(old);
 }
@@ -326,7 +317,7 @@ public:
     void StartWith(size_t i) { m_run = m_width(i) + GapAfter(i); }
 
 private:
-    long long GapAfter(size_t i) const { return m_t.NextOpen(i) ? Trunc(Gap(m_t[i])) : 0; }
+    long long GapAfter(size_t i) const { return m_t.NextOpen(i) ? modelmath::TruncToInt(Gap(m_t[i])) : 0; }
     const Chars& m_t;
     CharWidths& m_width;
     long long m_box;
@@ -430,7 +421,7 @@ void PlaceCharacters(CItem& item, CDC* dc, const Chars& t, CharWidths& width, co
         else if (lineStart)
             y += Hundredths(c->m_dLeading);
         const bool visible = IsVisible(c, rules.wrapped);
-        const long long left = Trunc(x);
+        const long long left = modelmath::TruncToInt(x);
         SetBox(c, left, left + (visible ? width(i) : 0), y, tm);
         SetCaret(c, false);
         if (rules.growBottom)
@@ -530,10 +521,10 @@ int FinishAutoSize(CItem& item, CDC* dc, const Chars& t, double r, const AutoSiz
 {
     r = std::max(r, 0.1);
     for (size_t i = 0; i < t.size(); ++i)
-        t[i]->m_dSize = Trunc(t[i]->m_dSize * r * 10) / 10.0;
+        t[i]->m_dSize = modelmath::TruncToInt(t[i]->m_dSize * r * 10) / 10.0;
     const int h = CellHeight(item, dc, t[0], t[0]->m_dSize);
-    const long long block = Trunc((sizing.lines - 1) * sizing.pitch * kPointMm * 100 + h);
-    return Clamp(((long long)item.m_rect.bottom - block - item.m_rect.top) / 2);
+    const long long block = modelmath::TruncToInt((sizing.lines - 1) * sizing.pitch * kPointMm * 100 + h);
+    return modelmath::ClampToInt(((long long)item.m_rect.bottom - block - item.m_rect.top) / 2);
 }
 
 // The shrink factor r gets the value q when q is below both 1 and r.
@@ -613,9 +604,9 @@ std::vector<LineStart> PlaceLines(CItem& item, CDC* dc, const Chars& t, bool rtl
             align = c->m_nAlign;
         if (lineStart) {
             x = LineOrigin(align, item.m_rect, c->m_dLineWidth, rtl);
-            edge = Trunc(x);
+            edge = modelmath::TruncToInt(x);
             line = IsBrokenWordStart(c, wrapped) ? Unit(c) : QString();
-            lines.push_back(LineStart {i, Trunc(x)});
+            lines.push_back(LineStart {i, modelmath::TruncToInt(x)});
         } else {
             line += QChar(char16_t(c->m_nCode));
         }
@@ -630,10 +621,10 @@ std::vector<LineStart> PlaceLines(CItem& item, CDC* dc, const Chars& t, bool rtl
         long long left = edge, right = edge;
         if (w != 0) {
             if (rtl) {
-                left = (long long)Trunc(x) - w;
+                left = (long long)modelmath::TruncToInt(x) - w;
                 edge = left;
             } else {
-                right = (long long)Trunc(x) + w;
+                right = (long long)modelmath::TruncToInt(x) + w;
                 edge = right;
             }
         }
@@ -824,12 +815,12 @@ void CItem::DrawFreeText(CDC* dc)
         if (haveWidest) {
             switch (widestAlign) {
             case kAlignLeft:
-            case kAlignJustify: r.right = Clamp((long long)r.left + Trunc(widest)); break;
-            case kAlignRight: r.left = Clamp((long long)r.right - Trunc(widest)); break;
+            case kAlignJustify: r.right = modelmath::ClampToInt((long long)r.left + modelmath::TruncToInt(widest)); break;
+            case kAlignRight: r.left = modelmath::ClampToInt((long long)r.right - modelmath::TruncToInt(widest)); break;
             case kAlignCentre: {
                 long long centre = ((long long)r.left + r.right) / 2;
-                r.left = Clamp(centre - Trunc(widest * 0.5));
-                r.right = Clamp(centre + Trunc(widest * 0.5));
+                r.left = modelmath::ClampToInt(centre - modelmath::TruncToInt(widest * 0.5));
+                r.right = modelmath::ClampToInt(centre + modelmath::TruncToInt(widest * 0.5));
                 break;
             }
             default: break;
