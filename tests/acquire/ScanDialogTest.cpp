@@ -209,7 +209,7 @@ TEST_F(ScanDialog, CancelScansNothing)
 {
     WriteBytes(ScanFile(), "earlier");
     ConfigureBackend({});
-    ScriptedDialog operatorPlays([](QDialog& dialog) {
+    ScriptedDialogs operatorPlays([](QDialog& dialog) {
         static_cast<CScanUtilityDlg&>(dialog).m_btnCancel->click();
         return dialog.result();
     });

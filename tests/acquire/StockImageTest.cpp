@@ -100,7 +100,7 @@ TEST_F(StockImages, TheChoiceIsHandedOverAsATiffCopy)
     CTiff::FillRectMono(*picture, 3, 2, 7, 5, TRUE);
     WriteStockImage(Gli(QStringLiteral("one.gli")), *SolidPicture(5, 5, true));
     WriteStockImage(Gli(QStringLiteral("two.gli")), *picture);
-    ScriptedDialog operatorPlays([](QDialog& dialog) {
+    ScriptedDialogs operatorPlays([](QDialog& dialog) {
         auto& stock = static_cast<CStockImageDlg&>(dialog);
         stock.m_list->setCurrentItem(stock.m_list->topLevelItem(1));
         stock.m_btnOK->click();

@@ -100,14 +100,3 @@ inline QRect CellOfFirstRow(const QTreeWidget& list, int column)
     return QRect(list.columnViewportPosition(column), row.top(), list.columnWidth(column), row.height());
 }
 
-// Plays the operator: act is given the dialog and returns its result.
-class ScriptedDialog : public DialogRunner {
-public:
-    explicit ScriptedDialog(std::function<int(QDialog&)> act) : m_act(std::move(act)), m_previous(SetDialogRunner(this)) {}
-    ~ScriptedDialog() override { SetDialogRunner(m_previous); }
-    int Run(QDialog& dialog) override { return m_act(dialog); }
-
-private:
-    std::function<int(QDialog&)> m_act;
-    DialogRunner* m_previous;
-};

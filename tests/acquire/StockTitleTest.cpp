@@ -174,7 +174,7 @@ TEST_F(StockTitles, OkThroughTheHeaderAndTheCopyIntoTheDocumentFolder)
     for (const QString& number : numbers)
         Put(QStringLiteral("M61"), number + QStringLiteral("_Odd name.glt"), Bmp(16, 8, true) + number.toUtf8());
     for (const QString& number : numbers) {
-        ScriptedDialog operatorPlays([&](QDialog& dialog) {
+        ScriptedDialogs operatorPlays([&](QDialog& dialog) {
             auto& titles = static_cast<CStockTitleDlg&>(dialog);
             for (int i = 0; i < titles.m_list->topLevelItemCount(); ++i)
                 if (titles.m_list->topLevelItem(i)->text(0) == number)

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <limits>
 
-#include "DialogScript.h"
+#include "tests/support/TestSupport.h"
 #include "app/AppState.h"
 #include "editor/BorderDlg.h"
 #include "model/Stamper.h"
@@ -74,7 +74,7 @@ protected:
         return EditFaceBorder(nullptr, face);
     }
 
-    DialogScript script;
+    ScriptedDialogs script;
     RecordingSink messages;
     int savedUnits = 1;
     int savedLanguage = 0;

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "DialogScript.h"
+#include "tests/support/TestSupport.h"
 #include "app/AppState.h"
 #include "editor/TutorialDlg.h"
 #include "tests/support/TestSupport.h"
@@ -27,7 +27,7 @@ protected:
     static QString Name(const CTutorialDlg& d) { return d.PictureFile().section(u'/', -1); }
 
     TempProgramFolder folder;  // no pictures in its Bin/
-    DialogScript script;
+    ScriptedDialogs script;
 };
 
 bool IsCountRed(QRgb pixel)

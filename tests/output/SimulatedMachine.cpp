@@ -2,15 +2,6 @@
 
 #include <cstdlib>
 
-int EndsWith(QDialog& dialog, const std::function<void()>& action)
-{
-    int code = -1;
-    QMetaObject::Connection c = QObject::connect(&dialog, &QDialog::finished, [&](int result) { code = result; });
-    action();
-    QObject::disconnect(c);
-    return code;
-}
-
 void SimulatedMachineTest::SetUp()
 {
     savedNetwork = NetworkSettings;

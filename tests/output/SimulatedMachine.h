@@ -16,26 +16,6 @@
 #include "tests/support/TestSupport.h"
 #include "tools/heatsim/HeatSim.h"
 
-// Answers each modal dialog with answer (IDCANCEL without one).
-class ScriptedDialogs : public DialogRunner {
-public:
-    ScriptedDialogs() : m_previous(SetDialogRunner(this)) {}
-    ~ScriptedDialogs() override { SetDialogRunner(m_previous); }
-    int Run(QDialog& dialog) override
-    {
-        ++shown;
-        return answer ? answer(dialog) : IDCANCEL;
-    }
-    std::function<int(QDialog&)> answer;
-    int shown = 0;
-
-private:
-    DialogRunner* m_previous;
-};
-
-// Does action to the dialog; the code the dialog then ended with, or -1 when it did not end.
-int EndsWith(QDialog& dialog, const std::function<void()>& action);
-
 class SimulatedMachineTest : public ::testing::Test {
 protected:
     void SetUp() override;

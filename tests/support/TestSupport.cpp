@@ -71,3 +71,25 @@ short FakeKeys::GetKeyState(int virtualKey)
                 (virtualKey == VK_MENU && alt);
     return down ? short(-128) : short(0);
 }
+
+ScriptedDialogs::ScriptedDialogs(std::function<int(QDialog&)> answerWith)
+    : answer(std::move(answerWith)), m_previous(SetDialogRunner(this))
+{
+}
+
+ScriptedDialogs::~ScriptedDialogs() { SetDialogRunner(m_previous); }
+
+int ScriptedDialogs::Run(QDialog& dialog)
+{
+    ++shown;
+    return answer ? answer(dialog) : IDCANCEL;
+}
+
+int EndsWith(QDialog& dialog, const std::function<void()>& action)
+{
+    int code = -1;
+    const auto connection = QObject::connect(&dialog, &QDialog::finished, [&](int result) { code = result; });
+    action();
+    QObject::disconnect(connection);
+    return code;
+}

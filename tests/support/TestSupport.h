@@ -1,12 +1,15 @@
 // Helpers shared by the test programs.
 #pragma once
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <vector>
 
+#include "platform/Dialog.h"
 #include "platform/providers.h"
 #include "platform/sink.h"
 
@@ -76,3 +79,19 @@ public:
 private:
     KeyState* m_previous;
 };
+
+// Answers each modal dialog with answer (IDCANCEL without one) in place of the operator.
+class ScriptedDialogs : public DialogRunner {
+public:
+    explicit ScriptedDialogs(std::function<int(QDialog&)> answerWith = {});
+    ~ScriptedDialogs() override;
+    int Run(QDialog& dialog) override;
+    std::function<int(QDialog&)> answer;
+    int shown = 0;
+
+private:
+    DialogRunner* m_previous;
+};
+
+// Does action to the dialog; the code the dialog then ended with, or -1 when it stayed open.
+int EndsWith(QDialog& dialog, const std::function<void()>& action);
