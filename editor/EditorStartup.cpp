@@ -41,7 +41,7 @@ void InstallEditorHooks(std::unique_ptr<CMainFrame>& frame)
         if (frame)
             frame->showMaximized();
     };
-    hooks.openDocumentFile = [](const QString& rawPath) { DocManager().OpenDocumentFile(rawPath); };
+    hooks.openDocumentFile = [](const QString& path) { DocManager().OpenDocumentFile(path); };
 
     // The frame owns the hidden reserve window; the LV die print shows the assembly tutorial.
     CMainFrame::FrameHooks().createReserveWindow = [](CMainFrame& f) -> std::unique_ptr<QDialog> {
