@@ -163,11 +163,14 @@ void FaceCanvas::ClipFace(int extra, bool elliptic)
     const RECT box = gdi::SaneRegionBox();
     auto clamp = [](long long v, long lo, long hi) { return int(std::clamp<long long>(v, lo, hi)); };
     CRgn region;
-    const int r = clamp(right, box.left, box.right), b = clamp(bottom, box.top, box.bottom);
-    if (elliptic)
-        region.CreateEllipticRgn(m_origin.x, m_origin.y, r, b);
-    else
-        region.CreateRectRgn(m_origin.x, m_origin.y, r, b);
+    if (elliptic) {
+        region.CreateEllipticRgn(m_origin.x, m_origin.y, clamp(right, box.left, box.right),
+                                 clamp(bottom, box.top, box.bottom));
+    } else {
+        // Nothing is drawn outside the bitmap: the rectangle is held to it.
+        const int w = m_bitmap ? m_bitmap->Width() : 0, h = m_bitmap ? m_bitmap->Height() : 0;
+        region.CreateRectRgn(clamp(m_origin.x, 0, w), clamp(m_origin.y, 0, h), clamp(right, 0, w), clamp(bottom, 0, h));
+    }
     m_dc.SelectClipRgn(&region, RGN_COPY);
 }
 
