@@ -122,7 +122,8 @@ void OperatorSession::TearDown()
     if (m_machine)
         m_machine->Stop();
     QDir(m_run).removeRecursively();
-    if (!HasFailure())
+    // GLYPHORY_E2E_KEEP=1 keeps the screenshots of passing sessions too.
+    if (!HasFailure() && qEnvironmentVariableIsEmpty("GLYPHORY_E2E_KEEP"))
         QDir(m_artifacts).removeRecursively();
 }
 
@@ -227,7 +228,7 @@ void OperatorSession::Report(const QString& what)
     m_reported = true;
     QString shot = QStringLiteral("(none)");
     if (m_desktop && m_desktop->Ok()) {
-        Screenshot(QStringLiteral("failure"));
+        Keep(m_desktop->Screenshot(), QStringLiteral("failure"));
         shot = m_lastScreenshot;
     }
     QString text;
@@ -340,14 +341,18 @@ void OperatorSession::WaitForPopup(int timeoutMs)
     WaitUntil([&] { return m_desktop->PopupCount() > 0; }, timeoutMs, QStringLiteral("a pop-up menu"));
 }
 
-QImage OperatorSession::Screenshot(const QString& name)
+QImage OperatorSession::Keep(const QImage& shot, const QString& name)
 {
-    QImage shot = m_desktop->Screenshot();
     const QString path
         = m_artifacts + QStringLiteral("/%1-%2.png").arg(m_stepNumber, 2, 10, QChar(u'0')).arg(name);
     shot.save(path);
     m_lastScreenshot = path;
     return shot;
+}
+
+QImage OperatorSession::Screenshot(const QString& name)
+{
+    return Keep(SteadyPicture(QRect(QPoint(0, 0), m_desktop->ScreenSize())), name);
 }
 
 QImage OperatorSession::SteadyPicture(const QRect& area, int timeoutMs)

@@ -85,7 +85,7 @@ protected:
     void WaitForMainTitle(const QString& title, int timeoutMs = 20000, int index = 0);
     // Waits until the program has a pop-up menu open.
     void WaitForPopup(int timeoutMs = 10000);
-    // A screenshot, kept as name.png in the artifact folder.
+    // A screenshot once the screen has stopped changing, kept as name.png in the artifact folder.
     QImage Screenshot(const QString& name);
     // Waits until two screenshots of area, taken one after the other, are equal; returns it.
     QImage SteadyPicture(const QRect& area, int timeoutMs = 10000);
@@ -105,6 +105,7 @@ protected:
 private:
     QStringList Environment() const;
     void Report(const QString& what);
+    QImage Keep(const QImage& shot, const QString& name);
 
     QString m_name;
     QString m_run;

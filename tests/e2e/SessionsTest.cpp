@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <ostream>
 
@@ -16,6 +17,15 @@ namespace {
 QRect MenuBarArea(const ScreenWindow& main)
 {
     return QRect(main.geometry.x(), main.geometry.y(), 360, 18);
+}
+
+int Colours(const QImage& picture)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            seen.insert(picture.pixel(x, y));
+    return int(seen.size());
 }
 
 QString Title(const QString& document)
@@ -79,16 +89,20 @@ TEST_F(OperatorSession, DamagedDocumentOnTheCommandLineIsReportedAndOneCopyRuns)
 
     Launch(kStandard, { path });
     Step(QStringLiteral("the error about the damaged document"));
+    ScreenWindow message;
     WaitUntil(
         [&] {
             for (const ScreenWindow& w : WindowsOf())
                 if (w.transientFor && w.title == QLatin1String(kMainTitle)
-                    && w.id == m_desktop->ActiveWindow())
+                    && w.id == m_desktop->ActiveWindow()) {
+                    message = w;
                     return true;
+                }
             return false;
         },
         30000, QStringLiteral("an active message box of the program"));
-    Screenshot(QStringLiteral("error"));
+    // Painted: more than its background.
+    EXPECT_GT(Colours(Screenshot(QStringLiteral("error")).copy(message.geometry)), 2);
 
     Step(QStringLiteral("OK the message"));
     Keys(QStringLiteral("Return"));
