@@ -255,6 +255,12 @@ void CGlyphoryView::OnDraw(CDC* dc)
     CStamper* face = GetFace();
     if (!face)
         return;
+    if (dc->IsPrinting()) {
+        RenderForProof = 1;
+        DrawProofPage(dc);
+        RenderForProof = 0;
+        return;
+    }
     m_caretTimer.stop();
     DrawBuffered(dc);
     DrawRubberBand(dc);
@@ -450,28 +456,10 @@ void CGlyphoryView::DestroyFrame()
 
 BOOL CGlyphoryView::OnCmdMsg(UINT id)
 {
-    switch (id) {
-    case ID_ZOOM_IN: OnZoomIn(); return TRUE;
-    case ID_ZOOM_OUT: OnZoomOut(); return TRUE;
-    case ID_SHOW_GRID:
-        m_bShowGrid = m_bShowGrid ? 0 : 1;
-        Invalidate();
-        return TRUE;
-    case ID_SCALE:
-        m_bShowScale = m_bShowScale ? 0 : 1;
-        Invalidate();
-        return TRUE;
-    default: return FALSE;
-    }
+    return OnEditCommand(id) || OnOutputCommand(id);
 }
 
 BOOL CGlyphoryView::OnUpdateCmdUI(CCmdUI& ui)
 {
-    switch (ui.m_nID) {
-    case ID_ZOOM_IN:
-    case ID_ZOOM_OUT:
-    case ID_SCALE: return TRUE;
-    case ID_SHOW_GRID: ui.SetCheck(m_bShowGrid ? 1 : 0); return TRUE;
-    default: return FALSE;
-    }
+    return OnUpdateEditCommand(ui) || OnUpdateOutputCommand(ui);
 }

@@ -92,6 +92,19 @@ public:
     BOOL OnCmdMsg(UINT id) override;
     BOOL OnUpdateCmdUI(CCmdUI& ui) override;
 
+    // --- mouse, keyboard and typing (GlyphoryViewInput.cpp) ---
+
+    // --- editing commands and their states (GlyphoryViewCommands.cpp) ---
+    // FALSE when id is not one of them.
+    BOOL OnEditCommand(UINT id);
+    BOOL OnUpdateEditCommand(CCmdUI& ui);
+
+    // --- proof print, exports and image commands (GlyphoryViewOutput.cpp) ---
+    BOOL OnOutputCommand(UINT id);
+    BOOL OnUpdateOutputCommand(CCmdUI& ui);
+    // The proof page on a printing context, with RenderForProof set by the caller.
+    void DrawProofPage(CDC* dc);
+
     // The state record, in its order.
     int m_bFirstPaint = 1;
     int m_bShowGrid = 1;
