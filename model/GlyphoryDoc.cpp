@@ -55,7 +55,8 @@ void CGlyphoryDoc::ChangeModel(const QString& code)
 
 void CGlyphoryDoc::OnFileSave()
 {
-    if (m_strPathName.isEmpty() || !m_strPathName.endsWith(QStringLiteral("glf"), Qt::CaseSensitive)) {
+    if (m_strPathName.isEmpty() || !m_strPathName.endsWith(QStringLiteral("glf"), Qt::CaseSensitive) ||
+        m_bAskNameOnSave) {
         OnFileSaveAs();
         return;
     }
@@ -69,7 +70,7 @@ void CGlyphoryDoc::OnFileSaveAs()
 
 BOOL CGlyphoryDoc::DoFileSave()
 {
-    if (IsPictureFileName(m_strPathName))
+    if (IsPictureFileName(m_strPathName) || m_bAskNameOnSave)
         return SaveAsChosenPath();
     return CDocument::DoFileSave();
 }
@@ -88,6 +89,7 @@ BOOL CGlyphoryDoc::SaveAsChosenPath()
     if (!OnSaveDocument(path))
         return FALSE;
     SetPathName(path, TRUE);
+    m_bAskNameOnSave = FALSE;
     return TRUE;
 }
 
