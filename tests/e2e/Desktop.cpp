@@ -210,6 +210,8 @@ std::vector<ScreenWindow> Desktop::Windows()
     if (data)
         XFree(data);
     const Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
+    const Atom typeAtom = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom splashAtom = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE_SPLASH", False);
     for (Window id : ids) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(m_display, id, &attributes) || attributes.map_state != IsViewable)
@@ -232,6 +234,15 @@ std::vector<ScreenWindow> Desktop::Windows()
             w.pid = long(*reinterpret_cast<unsigned long*>(pidData));
         if (pidData)
             XFree(pidData);
+        unsigned char* types = nullptr;
+        if (XGetWindowProperty(
+                m_display, id, typeAtom, 0, 16, False, XA_ATOM, &type, &format, &count, &after, &types)
+                == Success
+            && types)
+            for (unsigned long i = 0; i < count; ++i)
+                w.splash = w.splash || reinterpret_cast<Atom*>(types)[i] == splashAtom;
+        if (types)
+            XFree(types);
         Window parent = 0;
         if (XGetTransientForHint(m_display, id, &parent))
             w.transientFor = parent;

@@ -22,6 +22,7 @@ struct ScreenWindow {
     long pid = 0; // _NET_WM_PID, 0 when not set
     unsigned long transientFor = 0; // WM_TRANSIENT_FOR, 0 when none
     QRect geometry; // the client area in screen pixels
+    bool splash = false; // a splash window (_NET_WM_WINDOW_TYPE_SPLASH)
 };
 
 class Desktop {

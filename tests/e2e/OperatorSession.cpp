@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "editor/ToolbarImages.h"
+
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -141,8 +143,9 @@ QStringList OperatorSession::Environment() const
         QStringLiteral("XDG_RUNTIME_DIR=") + m_run + QStringLiteral("/runtime"),
         QStringLiteral("NO_AT_BRIDGE=1"),
     };
-    // The sanitizers' settings of the test run reach the program too.
-    for (const char* name : { "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS" })
+    // The sanitizers' settings and the fonts of the test run reach the program too, so that the
+    // program draws with the fonts the sessions compute with.
+    for (const char* name : { "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "FONTCONFIG_FILE" })
         if (const char* value = std::getenv(name))
             env << QString::fromLatin1(name) + u'=' + QString::fromLocal8Bit(value);
     if (m_machine && m_usbMachine)
@@ -169,11 +172,12 @@ int OperatorSession::Start(const char* executable, const QStringList& arguments)
     WaitUntil(
         [&] {
             for (const ScreenWindow& w : WindowsOf(index))
-                if (!w.transientFor && w.title.startsWith(QLatin1String(kMainTitle)))
+                if (!w.transientFor && !w.splash && w.title.startsWith(QLatin1String(kMainTitle)))
                     return true;
             return false;
         },
         30000, QStringLiteral("the main window of %1").arg(QString::fromLatin1(executable)));
+    WaitForSplashGone(index);
     return index;
 }
 
@@ -290,7 +294,7 @@ std::vector<ScreenWindow> OperatorSession::WindowsOf(int index)
 ScreenWindow OperatorSession::MainWindow(int index)
 {
     for (const ScreenWindow& w : WindowsOf(index))
-        if (!w.transientFor && w.title.startsWith(QLatin1String(kMainTitle)))
+        if (!w.transientFor && !w.splash && w.title.startsWith(QLatin1String(kMainTitle)))
             return w;
     Stop(QStringLiteral("the program has no main window"));
 }
@@ -329,11 +333,23 @@ void OperatorSession::WaitForMainTitle(const QString& title, int timeoutMs, int 
     WaitUntil(
         [&] {
             for (const ScreenWindow& w : WindowsOf(index))
-                if (!w.transientFor && w.title == title)
+                if (!w.transientFor && !w.splash && w.title == title)
                     return true;
             return false;
         },
         timeoutMs, QStringLiteral("the main window titled \"%1\"").arg(title));
+}
+
+void OperatorSession::WaitForSplashGone(int index)
+{
+    WaitUntil(
+        [&] {
+            for (const ScreenWindow& w : WindowsOf(index))
+                if (w.splash)
+                    return false;
+            return true;
+        },
+        20000, QStringLiteral("the splash window to close"));
 }
 
 void OperatorSession::WaitForPopup(int timeoutMs)
@@ -373,6 +389,33 @@ void OperatorSession::ParkMouse()
 {
     const QSize size = m_desktop->ScreenSize();
     m_desktop->MoveMouse(QPoint(size.width() - 2, size.height() - 2));
+}
+
+QRect OperatorSession::ViewArea(int index)
+{
+    return WhiteArea(m_desktop->Screenshot(), MainWindow(index).geometry);
+}
+
+FaceMap OperatorSession::WaitForFace(int width, int height, int step, int index)
+{
+    std::optional<FaceMap> face;
+    WaitUntil(
+        [&] {
+            const QImage shot = m_desktop->Screenshot();
+            face = FindFace(shot, WhiteArea(shot, MainWindow(index).geometry), width, height, step);
+            return face.has_value();
+        },
+        20000, QStringLiteral("a face of %1 x %2 with its grid in the view").arg(width).arg(height));
+    return *face;
+}
+
+QPoint OperatorSession::ToolbarButton(unsigned id, QSize size, int index)
+{
+    const QImage picture = ToolbarImage(id, size).toImage();
+    std::optional<QPoint> at = FindPicture(m_desktop->Screenshot(), picture, MainWindow(index).geometry);
+    if (!at)
+        Stop(QStringLiteral("no toolbar button %1 on the screen").arg(id));
+    return *at;
 }
 
 void OperatorSession::Keys(const QString& chords)

@@ -21,6 +21,7 @@
 
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/Desktop.h"
+#include "tests/e2e/FaceOnScreen.h"
 #include "tools/heatsim/HeatSim.h"
 
 // Thrown when a session cannot go on; the report has been added as a test failure already.
@@ -51,7 +52,8 @@ protected:
     QString JpegFolder() const { return Home() + QStringLiteral("/Quarnefold/JPEG"); }
 
     // --- the program -----------------------------------------------------------------------
-    // Starts an edition with arguments; waits for its main window and returns its index.
+    // Starts an edition with arguments; waits for its main window and the end of its splash and
+    // returns its index.
     int Start(const char* executable, const QStringList& arguments = {});
     // Starts an edition without waiting for anything.
     ChildProcess& Launch(const char* executable, const QStringList& arguments = {});
@@ -83,6 +85,8 @@ protected:
     void WaitForWindowGone(const QString& title, int timeoutMs = 20000, int index = 0);
     // Waits until the main window's title is title.
     void WaitForMainTitle(const QString& title, int timeoutMs = 20000, int index = 0);
+    // Waits until the splash window has closed (it takes the first key or click for itself).
+    void WaitForSplashGone(int index = 0);
     // Waits until the program has a pop-up menu open.
     void WaitForPopup(int timeoutMs = 10000);
     // A screenshot once the screen has stopped changing, kept as name.png in the artifact folder.
@@ -91,6 +95,13 @@ protected:
     QImage SteadyPicture(const QRect& area, int timeoutMs = 10000);
     // The pointer out of the way of menus and buttons (over the status bar's right end).
     void ParkMouse();
+    // The editing view of the main window: its white client area.
+    QRect ViewArea(int index = 0);
+    // Waits until the active document's face of width x height (0.01 mm) with a grid of step shows
+    // in the editing view; where it lies.
+    FaceMap WaitForFace(int width, int height, int step, int index = 0);
+    // The centre of the toolbar button with command id, found by its picture of size.
+    QPoint ToolbarButton(unsigned id, QSize size, int index = 0);
 
     // --- keys -----------------------------------------------------------------------------------
     void Keys(const QString& chords); // chords separated by spaces: "alt Right Down"

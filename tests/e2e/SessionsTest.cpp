@@ -6,6 +6,7 @@
 
 #include <ostream>
 
+#include "app/Settings.h"
 #include "app/StampModel.h"
 #include "platform/ini.h"
 #include "tests/e2e/FaceFiles.h"
@@ -105,6 +106,7 @@ TEST_F(OperatorSession, DamagedDocumentOnTheCommandLineIsReportedAndOneCopyRuns)
     EXPECT_GT(Colours(Screenshot(QStringLiteral("error")).copy(message.geometry)), 2);
 
     Step(QStringLiteral("OK the message"));
+    WaitForSplashGone();
     Keys(QStringLiteral("Return"));
     WaitUntil(
         [&] {
@@ -189,7 +191,21 @@ void PrintTo(const EditionRun& edition, std::ostream* out)
 }
 
 // Each edition starts and offers the models of its own table in File > New.
-class EditionSession : public OperatorSession, public ::testing::WithParamInterface<EditionRun> { };
+class EditionSession : public OperatorSession, public ::testing::WithParamInterface<EditionRun> {
+protected:
+    // The new face in the view: its grid at the face's proportions, in the middle of the view.
+    void ExpectFaceShown(const StampModelRow& model, int edition)
+    {
+        Step(QStringLiteral("the face of %1 in the view").arg(QString::fromUtf16(model.code)));
+        ParkMouse();
+        const int step = DefaultUnit(edition) == 2 ? 254 : 100;
+        const FaceMap face = WaitForFace(int(model.widthMm * 100), int(model.heightMm * 100), step);
+        EXPECT_NEAR(face.sx / face.sy, 1.0, 0.03);
+        const QRect view = ViewArea();
+        EXPECT_NEAR(face.Rect().center().x(), view.center().x(), 3);
+        EXPECT_NEAR(face.Rect().center().y(), view.center().y(), 3);
+    }
+};
 
 TEST_P(EditionSession, FileNewOffersTheEditionsModels)
 {
@@ -206,13 +222,17 @@ TEST_P(EditionSession, FileNewOffersTheEditionsModels)
     for (int i = 0; i < rows.count; ++i)
         Keys(QStringLiteral("Down"));
     Keys(QStringLiteral("Return"));
-    WaitForMainTitle(Title(QString::fromUtf16(rows.rows[rows.count - 1].code)));
+    const StampModelRow& last = rows.rows[rows.count - 1];
+    WaitForMainTitle(Title(QString::fromUtf16(last.code)));
+    ExpectFaceShown(last, edition);
 
     Step(QStringLiteral("File > New, the first model"));
     Keys(QStringLiteral("ctrl+n"));
     WaitForActiveWindow(QStringLiteral("Select Item"));
     Keys(QStringLiteral("Return"));
     WaitForMainTitle(Title(QString::fromUtf16(rows.rows[0].code)));
+    ExpectFaceShown(rows.rows[0], edition);
+    Screenshot(QStringLiteral("first-model"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionSession,
