@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/FileDialog.h"
+#include "app/Settings.h"
 #include "model/FaceFile.h"
 #include "platform/sink.h"
 
@@ -54,7 +55,8 @@ void CGlyphoryDoc::ChangeModel(const QString& code)
 
 void CGlyphoryDoc::OnFileSave()
 {
-    if (m_strPathName.isEmpty() || !m_strPathName.endsWith(QStringLiteral("glf"), Qt::CaseSensitive)) {
+    if (m_strPathName.isEmpty() || !m_strPathName.endsWith(QStringLiteral("glf"), Qt::CaseSensitive) ||
+        m_bAskNameOnSave) {
         OnFileSaveAs();
         return;
     }
@@ -68,7 +70,7 @@ void CGlyphoryDoc::OnFileSaveAs()
 
 BOOL CGlyphoryDoc::DoFileSave()
 {
-    if (IsPictureFileName(m_strPathName))
+    if (IsPictureFileName(m_strPathName) || m_bAskNameOnSave)
         return SaveAsChosenPath();
     return CDocument::DoFileSave();
 }
@@ -80,13 +82,14 @@ BOOL CGlyphoryDoc::SaveAsChosenPath()
         name.truncate(dot);
     CFileDialog dialog(FALSE, QStringLiteral("glf"), name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        QStringLiteral("GLF file(*.glf)|*.glf||"));
-    dialog.m_strInitialDir = AppSettings.FolderGlf;
+    dialog.m_strInitialDir = ProfileFolderForDialog(AppSettings.FolderGlf);
     if (dialog.DoModal() != IDOK)
         return FALSE;
     const QString path = dialog.GetPathName();
     if (!OnSaveDocument(path))
         return FALSE;
     SetPathName(path, TRUE);
+    m_bAskNameOnSave = FALSE;
     return TRUE;
 }
 
