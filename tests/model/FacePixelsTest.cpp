@@ -339,9 +339,7 @@ constexpr Expected kExpected[] = {
 TEST(FacePixels, ScreenAndOutputDrawingsKeepEveryPixel)
 {
     const QByteArray fonts = FontsDigest();
-    if (fonts != kFontsDigest)
-        GTEST_SKIP() << "the fonts or Qt differ from those the digests were recorded with (fonts " << fonts.constData()
-                     << ")";
+    ASSERT_EQ(fonts, kFontsDigest) << "the fonts or Qt differ from those the digests were recorded with";
     const Drawn drawn[] = {
         PaintView("screen-25", 0.25, FALSE, FALSE, 1),
         PaintView("screen-100", 1.0, TRUE, TRUE, 1),

@@ -1,10 +1,53 @@
-// Test main: an offscreen Qt application, configuration and lock folders of the test's own, and
-// the fonts the tests are written for.
+// Test main: an offscreen Qt application, configuration and lock folders of the test's own, the
+// fonts the tests are written for, and modal windows that close once a test has failed fatally.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// An ASSERT in a callback of the event loop (a timer that answers a modal dialog) returns from
+// the callback only, and the dialog it was to close would wait until the test times out. After a
+// fatal failure every modal window closes, and so does any that opens later in the same test.
+class ModalsCloseOnFatalFailure : public QObject, public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { m_failed = false; }
+    void OnTestPartResult(const ::testing::TestPartResult& result) override
+    {
+        if (!result.fatally_failed())
+            return;
+        m_failed = true;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->isModal())
+                Close(window);
+    }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (m_failed && event->type() == QEvent::Show && object->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(object);
+            if (window->isWindow() && window->isModal())
+                QTimer::singleShot(0, window, [window] { Close(window); });
+        }
+        return false;
+    }
+
+private:
+    static void Close(QWidget* window)
+    {
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+        else
+            window->close();
+    }
+    bool m_failed = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -38,5 +81,8 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    auto* closer = new ModalsCloseOnFatalFailure;  // the listener list owns it
+    app.installEventFilter(closer);
+    ::testing::UnitTest::GetInstance()->listeners().Append(closer);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,24 @@
+// Tests that fail on purpose, run by the test FailFast.ModalDialogsCloseAfterAFatalFailure: an
+// ASSERT inside a timer callback must end the test at once, not leave a modal dialog waiting.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
+
+TEST(FailFastProbe, AssertInATimerWhileADialogIsOpen)
+{
+    QDialog dialog;
+    QTimer::singleShot(0, [] { ASSERT_TRUE(false) << "failed inside the timer"; });
+    dialog.exec();
+}
+
+TEST(FailFastProbe, DialogOpenedAfterTheAssert)
+{
+    QTimer::singleShot(0, [] { ASSERT_TRUE(false) << "failed before the dialog"; });
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    QDialog dialog;
+    dialog.exec();
+}
