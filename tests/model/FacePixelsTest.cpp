@@ -384,8 +384,7 @@ Measured Measure(const QString& face)
 TEST(FacePixels, MeasuringFollowsPrivateFontsComingAndGoing)
 {
     QDirIterator files(QStringLiteral("/usr/share/fonts"), {QStringLiteral("Purisa.ttf")}, QDir::Files, QDirIterator::Subdirectories);
-    if (!files.hasNext())
-        GTEST_SKIP() << "Purisa.ttf (fonts-thai-tlwg) is not installed";
+    ASSERT_TRUE(files.hasNext()) << "Purisa.ttf (fonts-thai-tlwg) is not installed: run tools/setup.sh";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("QFscript-R.ttf"));
     ASSERT_TRUE(QFile::copy(files.next(), path));

@@ -1,5 +1,6 @@
-// Tests that fail on purpose, run by the test FailFast.ModalDialogsCloseAfterAFatalFailure: an
-// ASSERT inside a timer callback must end the test at once, not leave a modal dialog waiting.
+// Tests that fail on purpose, run by the FailFast tests of tests/support/CMakeLists.txt: an ASSERT
+// inside a timer callback must end the test at once, not leave a modal dialog waiting, and a test
+// that skips must fail its program.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -21,4 +22,9 @@ TEST(FailFastProbe, DialogOpenedAfterTheAssert)
     loop.exec();
     QDialog dialog;
     dialog.exec();
+}
+
+TEST(FailFastProbe, SkippedTest)
+{
+    GTEST_SKIP() << "skipped";
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 // An ASSERT in a callback of the event loop (a timer that answers a modal dialog) returns from
@@ -84,5 +86,11 @@ int main(int argc, char** argv)
     auto* closer = new ModalsCloseOnFatalFailure;  // the listener list owns it
     app.installEventFilter(closer);
     ::testing::UnitTest::GetInstance()->listeners().Append(closer);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // What a test needs the set-up installs: a test that skipped fails.
+    if (result == 0 && ::testing::UnitTest::GetInstance()->skipped_test_count() > 0) {
+        std::fprintf(stderr, "A skipped test fails: install what it needs (tools/setup.sh).\n");
+        return 1;
+    }
+    return result;
 }
