@@ -27,21 +27,14 @@ int IgnoreXErrors(Display*, XErrorEvent*)
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
 
-// No key bindings, so that every key reaches the program; a click focuses and raises.
+// No key or mouse bindings, so that every key and click reaches the program unchanged.
 constexpr char kWindowManagerConfig[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <placement><policy>Smart</policy><center>yes</center></placement>
   <desktops><number>1</number></desktops>
   <keyboard></keyboard>
-  <mouse>
-    <context name="Client">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
-    </context>
-    <context name="Titlebar">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
-    </context>
-  </mouse>
+  <mouse></mouse>
   <applications></applications>
 </openbox_config>
 )";

@@ -413,8 +413,11 @@ QPoint OperatorSession::ToolbarButton(unsigned id, QSize size, int index)
 {
     const QImage picture = ToolbarImage(id, size).toImage();
     std::optional<QPoint> at = FindPicture(m_desktop->Screenshot(), picture, MainWindow(index).geometry);
-    if (!at)
-        Stop(QStringLiteral("no toolbar button %1 on the screen").arg(id));
+    if (!at) {
+        const QString file = m_artifacts + QStringLiteral("/button-%1.png").arg(id);
+        picture.save(file);
+        Stop(QStringLiteral("no toolbar button %1 (%2) on the screen").arg(id).arg(file));
+    }
     return *at;
 }
 

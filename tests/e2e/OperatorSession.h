@@ -36,6 +36,11 @@ inline constexpr char kPVN[] = "GlyphoryPVN";
 
 // The main window's title without a document.
 inline constexpr char kMainTitle[] = "Inkrune Thermal Machine";
+// The main window's title while document is the active one.
+inline QString MainTitleWith(const QString& document)
+{
+    return QLatin1String(kMainTitle) + QStringLiteral(" - [") + document + u']';
+}
 
 class OperatorSession : public ::testing::Test {
 protected:
