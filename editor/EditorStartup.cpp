@@ -3,8 +3,10 @@
 #include "acquire/StockTitleDlg.h"
 #include "app/DocManager.h"
 #include "editor/AboutDlg.h"
+#include "editor/ChildFrame.h"
 #include "editor/ConfigDlg.h"
 #include "editor/MainFrame.h"
+#include "editor/SplashWnd.h"
 #include "editor/TutorialDlg.h"
 #include "model/GlyphoryDoc.h"
 #include "output/PrinterSetupDialogs.h"
@@ -25,6 +27,7 @@ bool RunStockTitleBrowser(StockTitleChoice& choice)
 void InstallEditorHooks(std::unique_ptr<CMainFrame>& frame)
 {
     CGlyphoryApp::Hooks& hooks = theApp.m_hooks;
+    hooks.setSplashEnabled = [](bool show) { CSplashWnd::SetEnabled(show ? TRUE : FALSE); };
     hooks.registerDocumentTemplate = [] {
         std::unique_ptr<CDocTemplate> docTemplate = MakeGlyphoryDocTemplate();
         InstallChildFrames(*docTemplate);
@@ -43,6 +46,9 @@ void InstallEditorHooks(std::unique_ptr<CMainFrame>& frame)
     };
     hooks.openDocumentFile = [](const QString& rawPath) { DocManager().OpenDocumentFile(rawPath); };
 
+    // Documents open in a child frame with their view; the splash opens over the frame.
+    CMainFrame::FrameHooks().createChildFrame = CreateDocumentWindow;
+    CMainFrame::FrameHooks().openSplash = [](CMainFrame& f) { CSplashWnd::OpenOnce(&f); };
     // The frame owns the hidden reserve window; the LV die print shows the assembly tutorial.
     CMainFrame::FrameHooks().createReserveWindow = [](CMainFrame& f) -> std::unique_ptr<QDialog> {
         return std::make_unique<CReserveDlg>(&f);

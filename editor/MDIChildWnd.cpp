@@ -10,14 +10,15 @@ CMDIChildWnd::CMDIChildWnd(CDocument& document, QWidget* view) : m_pDocument(&do
 {
     setWidget(view);
     view->setFocusPolicy(Qt::StrongFocus);
-    document.AddView(this);
+    m_pDocumentView = dynamic_cast<CDocumentView*>(view);
+    document.AddView(DocumentView());
     OnTitleChanged();
 }
 
 CMDIChildWnd::~CMDIChildWnd()
 {
     if (m_pDocument)
-        m_pDocument->RemoveView(this);
+        m_pDocument->RemoveView(DocumentView());
 }
 
 CGlyphoryDoc* CMDIChildWnd::GetGlyphoryDoc() const
@@ -79,7 +80,7 @@ void CMDIChildWnd::ActivateFrame()
 void CMDIChildWnd::DestroyFrame()
 {
     if (m_pDocument) {
-        m_pDocument->RemoveView(this);
+        m_pDocument->RemoveView(DocumentView());
         m_pDocument = nullptr;
     }
     // Out of the MDI area at once, deleted when control is back in the event loop: this may run
@@ -96,7 +97,7 @@ void CMDIChildWnd::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!m_pDocument->CanCloseFrame(this)) {
+    if (!m_pDocument->CanCloseFrame(DocumentView())) {
         event->ignore();
         return;
     }
@@ -105,4 +106,15 @@ void CMDIChildWnd::closeEvent(QCloseEvent* event)
     else
         DestroyFrame();
     event->accept();
+}
+
+CMDIChildWnd* FrameOfView(CDocumentView* view)
+{
+    if (auto* frame = dynamic_cast<CMDIChildWnd*>(view))
+        return frame;
+    auto* widget = dynamic_cast<QWidget*>(view);
+    for (QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* frame = dynamic_cast<CMDIChildWnd*>(w))
+            return frame;
+    return nullptr;
 }

@@ -1,7 +1,7 @@
 // A document window in the main frame's MDI area: the framework's part of a child frame. It shows
 // one view of its document, keeps its caption on the document's title, routes commands to the view
-// and the document, and closes the document with its last window. The editor's child frame derives
-// from it; until then documents open in this window with an empty view.
+// and the document, and closes the document with its last window. A view that is a document view
+// of its own stands in the document's list for the window; otherwise the window does.
 #pragma once
 
 #include <QMdiSubWindow>
@@ -14,7 +14,8 @@ class CGlyphoryDoc;
 class CMDIChildWnd : public QMdiSubWindow, public CDocumentView, public CCmdTarget {
     Q_OBJECT
 public:
-    // view becomes the window's widget; the window joins the document's views.
+    // view becomes the window's widget; the window joins the document's views unless view is a
+    // CDocumentView, which joins them itself.
     CMDIChildWnd(CDocument& document, QWidget* view);
     ~CMDIChildWnd() override;
 
@@ -45,6 +46,13 @@ protected:
     // The window's close button: the document may refuse (Cancel of its question).
     void closeEvent(QCloseEvent* event) override;
 
+    // What stands for this window in the document's list: the view or the window itself.
+    CDocumentView* DocumentView() { return m_pDocumentView ? m_pDocumentView : this; }
+
 private:
     CDocument* m_pDocument;
+    CDocumentView* m_pDocumentView = nullptr;
 };
+
+// The window that shows view: view itself when it is a window, else the window around the widget.
+CMDIChildWnd* FrameOfView(CDocumentView* view);

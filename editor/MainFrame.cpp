@@ -410,7 +410,7 @@ void InstallChildFrames(CDocTemplate& docTemplate)
     };
     docTemplate.initialUpdateFrame = [](CDocument& document) {
         for (CDocumentView* view : document.GetViews())
-            if (auto* child = dynamic_cast<CMDIChildWnd*>(view)) {
+            if (CMDIChildWnd* child = FrameOfView(view)) {
                 child->InitialUpdateFrame();
                 break;
             }
@@ -803,8 +803,12 @@ void CMainFrame::InvalidateActiveView()
 void CMainFrame::FocusActiveView()
 {
     if (CMDIChildWnd* child = MDIGetActive())
-        if (QWidget* view = child->GetActiveView())
+        if (QWidget* view = child->GetActiveView()) {
+            // From a floating bar the focus goes back into the frame's window.
+            if (!view->window()->isActiveWindow())
+                view->window()->activateWindow();
             view->setFocus();
+        }
 }
 
 // --- commands ----------------------------------------------------------------------------------
@@ -954,7 +958,9 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::Wheel)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this)
+    // The frame's own windows: the frame and its floating bars.
+    QWidget* window = widget ? widget->window() : nullptr;
+    if (!window || (window != this && !(qobject_cast<QToolBar*>(window) && window->parentWidget() == this)))
         return false;
     if (event->type() == QEvent::Wheel) {
         const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();

@@ -54,7 +54,8 @@ void CGlyphoryDoc::ChangeModel(const QString& code)
 
 void CGlyphoryDoc::OnFileSave()
 {
-    if (m_strPathName.isEmpty() || !m_strPathName.endsWith(QStringLiteral("glf"), Qt::CaseSensitive)) {
+    if (m_strPathName.isEmpty() || !m_strPathName.endsWith(QStringLiteral("glf"), Qt::CaseSensitive) ||
+        m_bAskNameOnSave) {
         OnFileSaveAs();
         return;
     }
@@ -68,7 +69,7 @@ void CGlyphoryDoc::OnFileSaveAs()
 
 BOOL CGlyphoryDoc::DoFileSave()
 {
-    if (IsPictureFileName(m_strPathName))
+    if (IsPictureFileName(m_strPathName) || m_bAskNameOnSave)
         return SaveAsChosenPath();
     return CDocument::DoFileSave();
 }
@@ -87,6 +88,7 @@ BOOL CGlyphoryDoc::SaveAsChosenPath()
     if (!OnSaveDocument(path))
         return FALSE;
     SetPathName(path, TRUE);
+    m_bAskNameOnSave = FALSE;
     return TRUE;
 }
 

@@ -89,6 +89,9 @@ public:
     OwnedList<CStamper> m_UndoSnapshots;   // oldest first, at most kUndoSnapshots
     int m_nLastUndoKind = 0;               // kind of the last snapshot
     int m_bMaskOutsideFace = 0;            // the die is black outside the face (M77 preset)
+    // The path was given to a face made from a picture while a file of that name existed: the
+    // first save asks for a name instead of replacing that file.
+    BOOL m_bAskNameOnSave = FALSE;
 
 private:
     void RestoreSnapshot(int index);

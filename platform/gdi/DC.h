@@ -254,6 +254,14 @@ private:
     std::vector<GdiRecord> m_records;
 };
 
+// A context drawing into a bitmap kept by its owner: a window's client area, whose pixels the
+// window shows. The bitmap must outlive the context.
+class CWindowDC : public CDC {
+public:
+    explicit CWindowDC(CBitmap* surface, int logPixels = 96) { AttachSurface(surface, logPixels, false); }
+    ~CWindowDC() override { DeleteDC(); }
+};
+
 // A context over a QPainter's device (a widget, QPrinter, QPdfWriter): it draws into a 32-bit page
 // raster at the device's resolution, at most maxDpi, which is painted onto the device by EndPage
 // and, when drawn on since, by the destructor. It counts as printing on paged devices.

@@ -18,6 +18,7 @@
 #include "app/DocManager.h"
 #include "app/GlyphoryApp.h"
 #include "app/Language.h"
+#include "editor/ChildFrame.h"
 #include "editor/MDIChildWnd.h"
 #include "editor/MainFrame.h"
 #include "model/GlyphoryDoc.h"
@@ -61,12 +62,15 @@ struct EditorFixture : ::testing::Test {
         std::unique_ptr<CDocTemplate> docTemplate = MakeGlyphoryDocTemplate();
         InstallChildFrames(*docTemplate);
         DocManager().AddDocTemplate(std::move(docTemplate));
+        // Documents open in their child frame with the editing view, as in the program.
+        CMainFrame::FrameHooks().createChildFrame = CreateDocumentWindow;
     }
     void TearDown() override
     {
         DocManager().RemoveAllTemplates();
         frame.reset();
         Flush();
+        CMainFrame::FrameHooks().createChildFrame = nullptr;
         SetThreadUILanguage(0x0409);
         LanguageIndex = 0;
         Units = 1;

@@ -1,0 +1,465 @@
+// The view's display: mapping, zoom and scrolling, the paint through the off-screen bitmap, the
+// rubber band, the caret and its blink, the cursors, the bars' refresh and the first-paint rename.
+#include "editor/GlyphoryView.h"
+
+#include <QFileInfo>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <climits>
+
+#include "app/AppState.h"
+#include "app/CommandIds.h"
+#include "editor/MDIChildWnd.h"
+#include "editor/ViewCursors.h"
+#include "model/GlyphoryDoc.h"
+#include "model/MainFrameLink.h"
+#include "platform/gdi/Gdi.h"
+
+namespace {
+
+constexpr UINT kCaretTimer = 1;
+constexpr int kCaretInterval = 300;  // ms
+constexpr int kCaretPenWidth = 3;    // pixels
+
+}  // namespace
+
+CGlyphoryView::CGlyphoryView(CGlyphoryDoc& document, QWidget* parent)
+    : QAbstractScrollArea(parent), m_pDocument(&document)
+{
+    // WM_CREATE: the view accepts dropped files.
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    viewport()->setMouseTracking(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_caretTimer.setInterval(kCaretInterval);
+    connect(&m_caretTimer, &QTimer::timeout, this, [this] { OnTimer(kCaretTimer); });
+    document.AddView(this);
+}
+
+CGlyphoryView::~CGlyphoryView()
+{
+    DetachDocument();
+    // WM_DESTROY: the main bar's model list shows no selection.
+    MainFrame().SelectStampModel(QString());
+}
+
+void CGlyphoryView::DetachDocument()
+{
+    m_caretTimer.stop();
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+    m_pDocument = nullptr;
+}
+
+CStamper* CGlyphoryView::GetFace() const
+{
+    return m_pDocument ? m_pDocument->m_pStamper.get() : nullptr;
+}
+
+// --- mapping -----------------------------------------------------------------------------------
+
+bool CGlyphoryView::PrepareViewDC(CDC* dc) const
+{
+    const CStamper* face = GetFace();
+    const QSize client = viewport()->size();
+    if (!dc || !face || client.width() <= 0 || client.height() <= 0 || face->m_nCanvasWidth <= 0 ||
+        face->m_nCanvasHeight <= 0)
+        return false;
+    const double fit =
+        std::min(double(client.width()) / face->m_nCanvasWidth, double(client.height()) / face->m_nCanvasHeight);
+    const double extent = 10000.0 / fit / ZoomFactor();
+    if (!(extent >= 1.0) || extent > double(INT_MAX))
+        return false;
+    const int d = int(extent);
+
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetViewportExt(10000, 10000);
+    dc->SetWindowExt(d, d);
+
+    SIZE offset;
+    if (ZoomFactor() > 1.0) {
+        offset = SIZE {(face->m_nCanvasWidth - face->m_nWidth) / 2, (face->m_nCanvasHeight - face->m_nHeight) / 2};
+    } else {
+        SIZE inUnits {client.width(), client.height()};
+        dc->DPtoLP(&inUnits);
+        offset = SIZE {(inUnits.cx - face->m_nWidth) / 2, (inUnits.cy - face->m_nHeight) / 2};
+    }
+    dc->LPtoDP(&offset);
+    const POINT scroll = GetScrollPosition();
+    dc->SetViewportOrg(offset.cx - scroll.x, offset.cy - scroll.y);
+    return true;
+}
+
+SIZE CGlyphoryView::DeviceToLogical(SIZE size) const
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    if (PrepareViewDC(&dc))
+        dc.DPtoLP(&size);
+    return size;
+}
+
+POINT CGlyphoryView::LogicalToClient(POINT point) const
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    if (PrepareViewDC(&dc))
+        dc.LPtoDP(&point);
+    return point;
+}
+
+POINT CGlyphoryView::ClientToLogical(POINT point) const
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    if (PrepareViewDC(&dc))
+        dc.DPtoLP(&point);
+    return point;
+}
+
+// --- scrolling and zoom ------------------------------------------------------------------------
+
+POINT CGlyphoryView::GetScrollPosition() const
+{
+    return POINT {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void CGlyphoryView::ScrollToPosition(POINT position)
+{
+    horizontalScrollBar()->setValue(std::clamp(int(position.x), 0, horizontalScrollBar()->maximum()));
+    verticalScrollBar()->setValue(std::clamp(int(position.y), 0, verticalScrollBar()->maximum()));
+}
+
+void CGlyphoryView::SetScrollSizes(SIZE total)
+{
+    m_totalSize = SIZE {std::max<LONG>(0, total.cx), std::max<LONG>(0, total.cy)};
+    UpdateScrollBars();
+}
+
+void CGlyphoryView::UpdateScrollBars()
+{
+    // The framework's defaults: a page is a tenth of the range, a line a tenth of a page.
+    const QSize client = viewport()->size();
+    const struct {
+        QScrollBar* bar;
+        int total, client;
+    } axes[] = {{horizontalScrollBar(), int(m_totalSize.cx), client.width()},
+                {verticalScrollBar(), int(m_totalSize.cy), client.height()}};
+    for (const auto& axis : axes) {
+        const int page = std::max(1, axis.total / 10);
+        axis.bar->setRange(0, std::max(0, axis.total - axis.client));
+        axis.bar->setPageStep(page);
+        axis.bar->setSingleStep(std::max(1, page / 10));
+    }
+}
+
+void CGlyphoryView::UpdateScrollSizes()
+{
+    const CStamper* face = GetFace();
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    if (!face || !PrepareViewDC(&dc))
+        return;
+    SIZE canvas {face->m_nCanvasWidth, face->m_nCanvasHeight};
+    dc.LPtoDP(&canvas);
+    SetScrollSizes(canvas);
+    const QSize client = viewport()->size();
+    ScrollToPosition(POINT {(canvas.cx - client.width()) / 2, (canvas.cy - client.height()) / 2});
+    Invalidate();
+}
+
+void CGlyphoryView::OnZoomIn()
+{
+    if (m_nZoom == 6)
+        return;
+    ++m_nZoom;
+    UpdateScrollSizes();
+}
+
+void CGlyphoryView::OnZoomOut()
+{
+    if (m_nZoom == 0)
+        return;
+    --m_nZoom;
+    UpdateScrollSizes();
+}
+
+void CGlyphoryView::OnInitialUpdate()
+{
+    m_bInitialUpdateDone = true;
+    OnUpdate(nullptr);
+    SetScrollSizes(SIZE {100, 100});
+}
+
+void CGlyphoryView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    // The scroll range stays that of the last zoom step; only its reach follows the client size.
+    UpdateScrollBars();
+    Invalidate();
+}
+
+void CGlyphoryView::scrollContentsBy(int, int)
+{
+    Invalidate();
+}
+
+void CGlyphoryView::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (!m_bInitialUpdateDone)
+        OnInitialUpdate();
+}
+
+// --- painting ----------------------------------------------------------------------------------
+
+void CGlyphoryView::Invalidate()
+{
+    m_caretRepaint = QRect();
+    viewport()->update();
+}
+
+void CGlyphoryView::paintEvent(QPaintEvent* event)
+{
+    const QSize client = viewport()->size();
+    if (client.isEmpty())
+        return;
+    const bool sameSize = m_client.Width() == client.width() && m_client.Height() == client.height();
+    // A caret tick asks for its rectangle alone: the kept pixels already hold the inverted line.
+    const bool caretOnly = sameSize && !m_caretRepaint.isNull() && m_caretRepaint.contains(event->rect());
+    m_caretRepaint = QRect();
+    if (!caretOnly) {
+        if (!sameSize) {
+            m_client.DeleteObject();
+            if (!m_client.CreateBitmap(client.width(), client.height(), 1, 32, nullptr))
+                return;
+        }
+        CWindowDC dc(&m_client);
+        OnDraw(&dc);
+    }
+    QPainter painter(viewport());
+    const QImage pixels(m_client.Bits(), m_client.Width(), m_client.Height(), m_client.Stride(), QImage::Format_RGB32);
+    painter.drawImage(event->rect(), pixels, event->rect());
+}
+
+void CGlyphoryView::OnDraw(CDC* dc)
+{
+    CStamper* face = GetFace();
+    if (!face)
+        return;
+    if (dc->IsPrinting()) {
+        RenderForProof = 1;
+        DrawProofPage(dc);
+        RenderForProof = 0;
+        return;
+    }
+    m_caretTimer.stop();
+    DrawBuffered(dc);
+    DrawRubberBand(dc);
+    if (hasFocus() || viewport()->hasFocus() || m_bRefreshBars) {
+        UpdateFontBar();
+        // The main bar's model list follows the active document.
+        MainFrame().SelectStampModel(face->m_strModel);
+        m_bRefreshBars = 0;
+    }
+    if (m_bFirstPaint) {
+        m_bFirstPaint = 0;
+        ApplyFirstPaintRename();
+    }
+    m_caretTimer.start(kCaretInterval);
+}
+
+void CGlyphoryView::DrawBuffered(CDC* dc)
+{
+    CStamper* face = GetFace();
+    const QSize client = viewport()->size();
+    const int w = client.width(), h = client.height();
+    CDC memory;
+    CBitmap bitmap;
+    if (!face || w <= 0 || h <= 0 || !memory.CreateCompatibleDC(dc) || !bitmap.CreateCompatibleBitmap(dc, w, h))
+        return;
+    CBitmap* old = memory.SelectObject(&bitmap);
+    memory.FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
+    if (PrepareViewDC(&memory)) {
+        face->DrawGrid(&memory, m_bShowGrid, m_bShowScale);
+        face->Draw(&memory);
+        face->DrawDateArea(&memory);
+    }
+    memory.SetMapMode(MM_TEXT);
+    memory.SetViewportOrg(0, 0);
+    dc->SetViewportOrg(0, 0);
+    dc->BitBlt(0, 0, w, h, &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(old);
+}
+
+void CGlyphoryView::DrawRubberBand(CDC* dc)
+{
+    if (!PrepareViewDC(dc))
+        return;
+    CPen pen(PS_DOT, 0, RGB(128, 128, 128));
+    CPen* oldPen = dc->SelectObject(&pen);
+    CGdiObject* oldBrush = dc->SelectStockObject(NULL_BRUSH);
+    dc->Rectangle(&m_rcRubberBand);
+    dc->SelectObject(oldPen);
+    dc->SelectObject(oldBrush);
+}
+
+void CGlyphoryView::UpdateFontBar()
+{
+    CStamper* face = GetFace();
+    CItem* item = face ? face->m_pCurrent : nullptr;
+    if (!item)
+        return;
+    CMainFrameLink& frame = MainFrame();
+    if (item->IsText()) {
+        CChar* caret = item->m_pCaret;
+        const bool sizing = m_nMode >= 11 && m_nMode <= 18;
+        if (sizing || item != frame.m_pToolbarItem || caret != frame.m_pToolbarCaret) {
+            frame.UpdateTextToolbar(item);
+            if (caret) {
+                m_bDefaultItalic = caret->m_bItalic;
+                m_bDefaultBold = caret->m_bBold;
+                m_bDefaultUnderline = caret->m_bUnderline;
+            }
+        }
+        frame.m_pToolbarItem = item;
+        frame.m_pToolbarCaret = caret;
+    } else {
+        frame.UpdateTextToolbar(item);
+    }
+    frame.UpdatePositionToolbar(item);
+}
+
+void CGlyphoryView::ApplyFirstPaintRename()
+{
+    if (!m_pDocument)
+        return;
+    const QString path = m_pDocument->GetPathName();
+    for (const char* extension : {".tif", ".bmp", ".jpg", ".jpeg"}) {
+        if (!path.endsWith(QLatin1String(extension), Qt::CaseSensitive))
+            continue;
+        const QString renamed = path.left(path.lastIndexOf(u'.')) + QStringLiteral(".glf");
+        // A document of that name is never replaced without asking: the first save asks for a name.
+        const bool taken = QFileInfo::exists(renamed);
+        m_pDocument->SetPathName(renamed, FALSE);
+        if (taken)
+            m_pDocument->m_bAskNameOnSave = TRUE;
+        return;
+    }
+}
+
+// --- caret -------------------------------------------------------------------------------------
+
+void CGlyphoryView::SetCapture()
+{
+    m_bCaptured = true;
+    viewport()->grabMouse();
+}
+
+void CGlyphoryView::ReleaseCapture()
+{
+    if (!m_bCaptured)
+        return;
+    m_bCaptured = false;
+    viewport()->releaseMouse();
+}
+
+void CGlyphoryView::OnTimer(UINT id)
+{
+    if (id != kCaretTimer)
+        return;
+    const CStamper* face = GetFace();
+    const CItem* item = face ? face->m_pCurrent : nullptr;
+    if (!item || !item->m_pCaret || m_bCaptured || m_client.IsNull())
+        return;
+    m_bCaretPhase = m_bCaretPhase ? 0 : 1;
+    CWindowDC dc(&m_client);
+    DrawCaret(&dc);
+    // The caret's pixels go to the screen alone; this is no paint of the face.
+    const RECT segment = item->m_pCaret->m_rcCaret;
+    const POINT a = LogicalToClient(POINT {segment.left, segment.top});
+    const POINT b = LogicalToClient(POINT {segment.right, segment.bottom});
+    const QRect area = QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)))
+                           .adjusted(-kCaretPenWidth, -kCaretPenWidth, kCaretPenWidth, kCaretPenWidth)
+                           .intersected(QRect(QPoint(0, 0), viewport()->size()));
+    if (area.isEmpty())
+        return;
+    m_caretRepaint = m_caretRepaint.united(area);
+    viewport()->update(area);
+}
+
+void CGlyphoryView::DrawCaret(CDC* dc)
+{
+    const CStamper* face = GetFace();
+    const CItem* item = face ? face->m_pCurrent : nullptr;
+    if (RenderForOutput || !item || !item->IsText() || item->m_bSelected || !item->m_pCaret ||
+        item->GetSelectedCharCount() > 0)
+        return;
+    const RECT segment = item->m_pCaret->m_rcCaret;
+    const POINT from = LogicalToClient(POINT {segment.left, segment.top});
+    const POINT to = LogicalToClient(POINT {segment.right, segment.bottom});
+    // With a black pen MERGEPENNOT inverts what lies under the line and MERGEPEN leaves it.
+    const int oldRop = dc->SetROP2(m_bCaretPhase == 0 ? R2_MERGEPENNOT : R2_MERGEPEN);
+    CPen pen(PS_SOLID, kCaretPenWidth, RGB(0, 0, 0));
+    CPen* oldPen = dc->SelectObject(&pen);
+    dc->MoveTo(from);
+    dc->LineTo(to);
+    dc->SetROP2(oldRop);
+    dc->SelectObject(oldPen);
+}
+
+// --- cursors -----------------------------------------------------------------------------------
+
+void CGlyphoryView::SetToolCursor(int code)
+{
+    viewport()->setCursor(ToolCursor(code));
+}
+
+// --- the document's view -----------------------------------------------------------------------
+
+void CGlyphoryView::OnUpdate(CDocumentView*)
+{
+    Invalidate();
+}
+
+void CGlyphoryView::OnTitleChanged()
+{
+    if (CMDIChildWnd* frame = FrameOfView(this))
+        frame->OnTitleChanged();
+}
+
+void CGlyphoryView::ActivateFrame()
+{
+    if (CMDIChildWnd* frame = FrameOfView(this))
+        frame->ActivateFrame();
+}
+
+void CGlyphoryView::DestroyFrame()
+{
+    if (CMDIChildWnd* frame = FrameOfView(this)) {
+        frame->DestroyFrame();
+        return;
+    }
+    DetachDocument();
+    deleteLater();
+}
+
+// --- commands ----------------------------------------------------------------------------------
+
+BOOL CGlyphoryView::OnCmdMsg(UINT id)
+{
+    return OnEditCommand(id) || OnOutputCommand(id);
+}
+
+BOOL CGlyphoryView::OnUpdateCmdUI(CCmdUI& ui)
+{
+    return OnUpdateEditCommand(ui) || OnUpdateOutputCommand(ui);
+}

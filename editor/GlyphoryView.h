@@ -1,0 +1,143 @@
+// The editing view: the face of one document in its window. It maps window pixels to face units
+// and back, chooses what a mouse press or key does from its editing mode, takes the undo
+// snapshots, calls the face, document and command objects, and repaints. Painting goes through
+// one off-screen bitmap blitted into the client area's pixels, which the view keeps, so that the
+// caret's blink redraws only the caret.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QTimer>
+
+#include "app/CmdTarget.h"
+#include "app/Document.h"
+#include "output/ThermalPrintCommand.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/win.h"
+
+class CDC;
+class CGlyphoryDoc;
+class CStamper;
+class CItem;
+
+// Editing modes beyond the hit codes of the face (10 to 24).
+enum : int {
+    kModeSelect = 0,
+    kModeTextEdit = 1,
+    kModeMove = 10,
+    kModeTypeTool = 100,
+    kModeCurveTool = 101,
+    kModeLineTool = 102,
+    kModeRectangleTool = 103,
+    kModeEllipseTool = 104,
+};
+
+class CGlyphoryView : public QAbstractScrollArea, public CDocumentView, public CCmdTarget {
+    Q_OBJECT
+public:
+    explicit CGlyphoryView(CGlyphoryDoc& document, QWidget* parent = nullptr);
+    ~CGlyphoryView() override;
+
+    CGlyphoryDoc* GetDocument() const { return m_pDocument; }
+    // The window is going: the view lets go of its document, which may go first.
+    void DetachDocument();
+    CStamper* GetFace() const;
+
+    // --- display, zoom and scrolling ---
+    // Maps dc to face units at the current zoom; false (dc untouched) for an empty client area,
+    // an empty canvas or a scale too small to map.
+    bool PrepareViewDC(CDC* dc) const;
+    // A size in pixels as face units through a prepared client context.
+    SIZE DeviceToLogical(SIZE size) const;
+    // A face point as client pixels through a prepared client context.
+    POINT LogicalToClient(POINT point) const;
+    // A client point as a face point.
+    POINT ClientToLogical(POINT point) const;
+    void UpdateScrollSizes();
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnInitialUpdate();
+    // One paint into dc, the client area's context (or a printer's).
+    void OnDraw(CDC* dc);
+    void DrawBuffered(CDC* dc);
+    void DrawRubberBand(CDC* dc);
+    void DrawCaret(CDC* dc);
+    void SetToolCursor(int code);
+    void UpdateFontBar();
+    // Timer 1: the caret's blink.
+    void OnTimer(UINT id);
+    // Repaints the whole client area without erasing.
+    void Invalidate();
+
+    // The scroll range in pixels and the device scroll position.
+    SIZE GetTotalSize() const { return m_totalSize; }
+    POINT GetScrollPosition() const;
+    void ScrollToPosition(POINT position);
+    void SetScrollSizes(SIZE total);
+
+    // The client area's pixels as last painted (32 bits per pixel).
+    const CBitmap& ClientPixels() const { return m_client; }
+    // The mouse is held by a drag (set by the mouse handlers); the caret does not blink then.
+    bool HasCapture() const { return m_bCaptured; }
+    void SetCapture();
+    void ReleaseCapture();
+    bool IsCaretTimerActive() const { return m_caretTimer.isActive(); }
+
+    // CDocumentView: the view stands for its frame in the document's list.
+    void OnUpdate(CDocumentView* sender) override;
+    void OnTitleChanged() override;
+    void ActivateFrame() override;
+    void DestroyFrame() override;
+
+    // CCmdTarget: the view's commands.
+    BOOL OnCmdMsg(UINT id) override;
+    BOOL OnUpdateCmdUI(CCmdUI& ui) override;
+
+    // --- mouse, keyboard and typing (GlyphoryViewInput.cpp) ---
+
+    // --- editing commands and their states (GlyphoryViewCommands.cpp) ---
+    // FALSE when id is not one of them.
+    BOOL OnEditCommand(UINT id);
+    BOOL OnUpdateEditCommand(CCmdUI& ui);
+
+    // --- proof print, exports and image commands (GlyphoryViewOutput.cpp) ---
+    BOOL OnOutputCommand(UINT id);
+    BOOL OnUpdateOutputCommand(CCmdUI& ui);
+    // The proof page on a printing context, with RenderForProof set by the caller.
+    void DrawProofPage(CDC* dc);
+
+    // The state record, in its order.
+    int m_bFirstPaint = 1;
+    int m_bShowGrid = 1;
+    int m_bShowScale = 0;
+    int m_nZoom = 3;
+    double m_dZoomFactors[7] = {0.25, 0.5, 0.75, 1.0, 2.0, 3.0, 4.0};
+    int m_bCaretPhase = 0;
+    int m_nMode = kModeSelect;
+    RECT m_rcRubberBand {0, 0, 0, 0};
+    int m_bDefaultItalic = 0;
+    int m_bDefaultBold = 0;
+    int m_bDefaultUnderline = 0;
+    int m_bAutoSizeDefault = 1;
+    int m_nCreateTool = -1;
+    CThermalPrintCommand m_thermalPrint;  // the machine's parameter blocks and their changed flag
+    int m_bRefreshBars = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ApplyFirstPaintRename();
+    void UpdateScrollBars();
+    double ZoomFactor() const { return m_dZoomFactors[m_nZoom]; }
+
+    CGlyphoryDoc* m_pDocument;
+    SIZE m_totalSize {100, 100};
+    CBitmap m_client;                // the client area's pixels
+    QTimer m_caretTimer;
+    QRect m_caretRepaint;            // pending repaint of the caret alone
+    bool m_bCaptured = false;
+    bool m_bInitialUpdateDone = false;
+};

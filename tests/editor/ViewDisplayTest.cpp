@@ -1,0 +1,476 @@
+// The editing view's display: the mapping of face units to pixels at each zoom, the scroll range,
+// zoom steps through the command route, the first-paint rename, the caret's blink, the bars'
+// refresh on paint, the cursors, the child frame and the splash window.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+
+#include "app/CommandIds.h"
+#include "app/FileDialog.h"
+#include "editor/EditorStartup.h"
+#include "editor/GlyphoryView.h"
+#include "editor/SplashWnd.h"
+#include "editor/ViewCursors.h"
+#include "tests/editor/EditorFixture.h"
+
+namespace {
+
+struct ViewDisplay : EditorFixture {
+    CGlyphoryDoc* doc = nullptr;
+
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        MakeFrame();
+        frame->resize(1400, 900);
+        frame->show();
+        frame->activateWindow();
+        QApplication::processEvents();
+        doc = NewDocument();
+        ASSERT_TRUE(doc);
+        QApplication::processEvents();
+    }
+    CGlyphoryView* View() const { return qobject_cast<CGlyphoryView*>(frame->MDIGetActive()->GetActiveView()); }
+    // Paints the view now, as the system would.
+    void Paint() const
+    {
+        View()->viewport()->repaint();
+    }
+    QRgb Pixel(int x, int y) const
+    {
+        const CBitmap& pixels = View()->ClientPixels();
+        const BYTE* p = pixels.Row(y) + x * 4;
+        return qRgb(p[2], p[1], p[0]);
+    }
+};
+
+// A view alone with a client area of exactly width x height pixels (no scroll bars to take room).
+struct FixedView {
+    std::unique_ptr<CGlyphoryView> view;
+    FixedView(CGlyphoryDoc& doc, int width, int height) : view(std::make_unique<CGlyphoryView>(doc))
+    {
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        view->resize(width, height);
+        view->show();
+        view->OnInitialUpdate();
+    }
+};
+
+TEST_F(ViewDisplay, MappingAndScrollRangeAtEachZoom)
+{
+    CStamper& face = Face(doc);
+    ASSERT_EQ(face.m_nWidth, 2500);
+    ASSERT_EQ(face.m_nHeight, 1100);
+    ASSERT_EQ(face.m_nCanvasWidth, 3500);
+    ASSERT_EQ(face.m_nCanvasHeight, 2100);
+    FixedView fixed(*doc, 700, 420);
+    CGlyphoryView& view = *fixed.view;
+    ASSERT_EQ(view.viewport()->size(), QSize(700, 420));
+
+    struct Case {
+        int zoom;
+        POINT topLeft, bottomRight;  // client pixels
+    } cases[] = {
+        {3, {100, 100}, {600, 320}},
+        {1, {225, 155}, {475, 265}},
+    };
+    for (const Case& c : cases) {
+        view.m_nZoom = c.zoom;
+        const POINT a = view.LogicalToClient({0, 0}), b = view.LogicalToClient({2500, 1100});
+        EXPECT_EQ(a.x, c.topLeft.x) << c.zoom;
+        EXPECT_EQ(a.y, c.topLeft.y) << c.zoom;
+        EXPECT_EQ(b.x, c.bottomRight.x) << c.zoom;
+        EXPECT_EQ(b.y, c.bottomRight.y) << c.zoom;
+        EXPECT_EQ(view.ClientToLogical(a).x, 0);
+    }
+    // Five pixels of hit tolerance shrink in face units as the zoom grows.
+    view.m_nZoom = 3;
+    EXPECT_EQ(view.DeviceToLogical({5, 5}).cx, 25);
+
+    // At 2.0 the canvas scrolls: its range, and the face half the margin inside it.
+    view.m_nZoom = 4;
+    view.UpdateScrollSizes();
+    EXPECT_EQ(view.GetTotalSize().cx, 1400);
+    EXPECT_EQ(view.GetTotalSize().cy, 840);
+    const POINT scroll = view.GetScrollPosition();
+    EXPECT_EQ(scroll.x, (1400 - 700) / 2);
+    EXPECT_EQ(scroll.y, (840 - 420) / 2);
+    const POINT topLeft = view.LogicalToClient({0, 0});
+    EXPECT_EQ(topLeft.x + scroll.x, 200);
+    EXPECT_EQ(topLeft.y + scroll.y, 200);
+
+    // An empty client area maps nothing and gives its input back.
+    view.resize(0, 0);
+    EXPECT_EQ(view.LogicalToClient({1234, 567}).x, 1234);
+    EXPECT_EQ(view.DeviceToLogical({5, 5}).cx, 5);
+}
+
+TEST_F(ViewDisplay, ZoomStepsThroughTheCommandRoute)
+{
+    CGlyphoryView* view = View();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->m_nZoom, 3);
+    EXPECT_TRUE(frame->QueryCmdUI(ID_ZOOM_IN).m_bEnabled);
+    for (int i = 0; i < 3; ++i)
+        frame->OnCommand(ID_ZOOM_IN);
+    EXPECT_EQ(view->m_nZoom, 6);
+    const SIZE range = view->GetTotalSize();
+    frame->OnCommand(ID_ZOOM_IN);
+    EXPECT_EQ(view->m_nZoom, 6);
+    EXPECT_EQ(view->GetTotalSize().cx, range.cx);
+    for (int i = 0; i < 8; ++i)
+        frame->OnCommand(ID_ZOOM_OUT);
+    EXPECT_EQ(view->m_nZoom, 0);
+    // Below 1.0 the canvas is smaller than the window: nothing scrolls.
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+
+    EXPECT_TRUE(frame->QueryCmdUI(ID_SHOW_GRID).m_nCheck);
+    frame->OnCommand(ID_SHOW_GRID);
+    EXPECT_FALSE(frame->QueryCmdUI(ID_SHOW_GRID).m_nCheck);
+}
+
+TEST_F(ViewDisplay, GridAndFaceOutlineArePainted)
+{
+    CGlyphoryView* view = View();
+    Paint();
+    // Count non-white pixels along a row through the face: the grid's lines cross it.
+    const POINT a = view->LogicalToClient({0, 550}), b = view->LogicalToClient({2500, 550});
+    auto darkAlong = [&] {
+        Paint();
+        int dark = 0;
+        for (int x = a.x + 2; x < b.x - 2; ++x)
+            if (Pixel(x, a.y) != qRgb(255, 255, 255))
+                ++dark;
+        return dark;
+    };
+    const int withGrid = darkAlong();
+    EXPECT_GE(withGrid, 4);
+    frame->OnCommand(ID_SHOW_GRID);
+    EXPECT_LT(darkAlong(), withGrid);
+    // Outside the face and its outline the canvas stays white.
+    EXPECT_EQ(Pixel(2, 2), qRgb(255, 255, 255));
+}
+
+TEST_F(ViewDisplay, FirstPaintGivesAPictureDocumentItsGlfName)
+{
+    QDir folder(program.Path());
+    const QStringList recent = theApp.m_RecentFiles.Paths();
+    struct Case {
+        const char* name;
+        const char* after;  // null: the path stays
+    } cases[] = {
+        {"photo.jpg", "photo.glf"},
+        {"PHOTO.JPG", nullptr},
+        {"scan.jpeg", "scan.glf"},
+        {"logo.tif", "logo.glf"},
+        {"card.bmp", "card.glf"},
+    };
+    for (const Case& c : cases) {
+        CGlyphoryDoc* picture = NewDocument();
+        ASSERT_TRUE(picture);
+        picture->SetPathName(folder.filePath(QString::fromUtf8(c.name)), FALSE);
+        CGlyphoryView* view = View();
+        view->m_bFirstPaint = 1;
+        Paint();
+        const QString expected = folder.filePath(QString::fromUtf8(c.after ? c.after : c.name));
+        EXPECT_EQ(picture->GetPathName(), expected) << c.name;
+        EXPECT_EQ(picture->GetTitle(), QFileInfo(expected).fileName()) << c.name;
+        EXPECT_EQ(frame->MDIGetActive()->windowTitle(), QFileInfo(expected).fileName()) << c.name;
+        EXPECT_FALSE(view->m_bFirstPaint);
+        picture->OnCloseDocument();
+        Flush();
+    }
+    EXPECT_EQ(theApp.m_RecentFiles.Paths(), recent);
+}
+
+// Answers every save dialog with Cancel and counts them.
+struct CancelFileDialogs : FileDialogRunner {
+    FileDialogRunner* previous = SetFileDialogRunner(this);
+    ~CancelFileDialogs() override { SetFileDialogRunner(previous); }
+    int Run(CFileDialog&) override
+    {
+        ++shown;
+        return IDCANCEL;
+    }
+    int shown = 0;
+};
+
+TEST_F(ViewDisplay, FirstPaintRenameNeverReplacesAnExistingDocument)
+{
+    program.WriteFile("photo.glf", "the shop's other face");
+    doc->SetPathName(program.File("photo.jpg"), FALSE);
+    View()->m_bFirstPaint = 1;
+    Paint();
+    EXPECT_EQ(doc->GetPathName(), program.File("photo.glf"));
+    doc->SetModifiedFlag(TRUE);
+
+    CancelFileDialogs dialogs;
+    frame->OnCommand(ID_FILE_SAVE);
+    EXPECT_EQ(dialogs.shown, 1);  // Save asks for a name
+    EXPECT_EQ(program.ReadFile("photo.glf"), QByteArray("the shop's other face"));
+    doc->SetModifiedFlag(FALSE);
+}
+
+TEST_F(ViewDisplay, CaretBlinksByInvertingItsLineBetweenPaints)
+{
+    CGlyphoryView* view = View();
+    CItem* text = Face(doc).m_pCurrent;
+    ASSERT_TRUE(text && text->IsText());
+    text->m_bSelected = FALSE;
+    text->m_pCaret = text->m_chars.GetHead();
+    Paint();  // lays out the text and places its caret segment
+    const RECT& segment = text->m_pCaret->m_rcCaret;
+    const POINT a = view->LogicalToClient({segment.left, segment.top});
+    const POINT b = view->LogicalToClient({segment.right, segment.bottom});
+    ASSERT_LT(a.y, b.y);
+    const int x = a.x, y = (a.y + b.y) / 2;
+    const QRgb plain = Pixel(x, y);
+    EXPECT_TRUE(view->IsCaretTimerActive());
+
+    view->m_bCaretPhase = 1;
+    view->OnTimer(1);  // to phase 0: inverted
+    EXPECT_EQ(view->m_bCaretPhase, 0);
+    EXPECT_EQ(Pixel(x, y), qRgb(255 - qRed(plain), 255 - qGreen(plain), 255 - qBlue(plain)));
+    view->OnTimer(1);  // phase 1 leaves the pixels as they are
+    EXPECT_EQ(Pixel(x, y), qRgb(255 - qRed(plain), 255 - qGreen(plain), 255 - qBlue(plain)));
+    view->OnTimer(1);  // inverted again: plain
+    EXPECT_EQ(Pixel(x, y), plain);
+    view->OnTimer(1);
+    Paint();  // a paint leaves the caret off
+    EXPECT_EQ(Pixel(x, y), plain);
+
+    // Selected characters, or a drag holding the mouse: no caret.
+    view->SetCapture();
+    const int phase = view->m_bCaretPhase;
+    view->OnTimer(1);
+    EXPECT_EQ(view->m_bCaretPhase, phase);
+    EXPECT_EQ(Pixel(x, y), plain);
+    view->ReleaseCapture();
+    text->m_chars.GetHead()->m_bSelected = TRUE;
+    view->m_bCaretPhase = 1;
+    view->OnTimer(1);
+    EXPECT_EQ(Pixel(x, y), plain);
+    text->m_chars.GetHead()->m_bSelected = FALSE;
+    // Other timers are not the caret's.
+    view->OnTimer(2);
+    EXPECT_EQ(view->m_bCaretPhase, 0);
+}
+
+TEST_F(ViewDisplay, BarsFollowThePaintOnlyWithFocusOrWhenAsked)
+{
+    CGlyphoryView* view = View();
+    CItem* text = Face(doc).m_pCurrent;
+    text->m_bAutoSize = FALSE;
+    text->m_chars.GetHead()->m_dSize = 24;
+    auto forget = [&] {
+        frame->m_editFontSize->setText("10pt");
+        frame->m_comboModel->setCurrentIndex(-1);
+        frame->ClearToolbarItem();
+    };
+    forget();
+    frame->m_editLeft->setFocus();
+    ASSERT_FALSE(view->hasFocus());
+    Paint();
+    EXPECT_EQ(frame->m_editFontSize->text(), "10pt");
+    EXPECT_EQ(frame->m_pToolbarItem, nullptr);
+    EXPECT_EQ(frame->m_comboModel->currentIndex(), -1);
+
+    // The main frame's request after a wheel step: the next paint refreshes them all the same.
+    frame->MDIGetActive()->SetRefreshBars();
+    Paint();
+    EXPECT_EQ(frame->m_editFontSize->text(), "24pt");
+    EXPECT_EQ(frame->m_pToolbarItem, text);
+    EXPECT_TRUE(frame->m_comboModel->currentText().startsWith("M54"));
+    EXPECT_FALSE(view->m_bRefreshBars);
+
+    forget();
+    view->setFocus();
+    ASSERT_TRUE(view->hasFocus());
+    Paint();
+    EXPECT_EQ(frame->m_editFontSize->text(), "24pt");
+    EXPECT_EQ(frame->m_pToolbarItem, text);
+    EXPECT_TRUE(frame->m_comboModel->currentText().startsWith("M54"));
+
+    // The view's going clears the model list.
+    doc->OnCloseDocument();
+    Flush();
+    EXPECT_EQ(frame->m_comboModel->currentIndex(), -1);
+}
+
+TEST(ViewCursors, TableOfHitCodesAndTools)
+{
+    struct Case {
+        int code;
+        Qt::CursorShape shape;
+    } cases[] = {
+        {0, Qt::ArrowCursor},      {1, Qt::BitmapCursor},     {2, Qt::ArrowCursor},      {10, Qt::SizeAllCursor},
+        {11, Qt::SizeHorCursor},   {12, Qt::SizeVerCursor},   {13, Qt::SizeHorCursor},   {14, Qt::SizeVerCursor},
+        {15, Qt::SizeFDiagCursor}, {16, Qt::SizeBDiagCursor}, {17, Qt::SizeBDiagCursor}, {18, Qt::SizeFDiagCursor},
+        {19, Qt::SizeAllCursor},   {20, Qt::SizeAllCursor},   {21, Qt::SizeAllCursor},   {22, Qt::SizeAllCursor},
+        {23, Qt::SizeAllCursor},   {24, Qt::SizeAllCursor},   {25, Qt::ArrowCursor},     {99, Qt::ArrowCursor},
+        {100, Qt::BitmapCursor},   {101, Qt::BitmapCursor},   {102, Qt::BitmapCursor},   {103, Qt::BitmapCursor},
+        {104, Qt::BitmapCursor},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ToolCursor(c.code).shape(), c.shape) << c.code;
+    // Each tool has a picture of its own.
+    QSet<qint64> pictures;
+    for (int resource : {134, 156, 157, 158, 159, 160}) {
+        const QPixmap p = CursorPicture(resource);
+        ASSERT_FALSE(p.isNull()) << resource;
+        pictures.insert(p.toImage().cacheKey() ^ qHash(p.toImage().bits(), p.toImage().sizeInBytes()));
+    }
+    EXPECT_EQ(pictures.size(), 6);
+    EXPECT_TRUE(CursorPicture(161).isNull());
+}
+
+TEST_F(ViewDisplay, DocumentWindowsAreMaximisedChildFrames)
+{
+    CMDIChildWnd* child = frame->MDIGetActive();
+    ASSERT_TRUE(dynamic_cast<CChildFrame*>(child));
+    EXPECT_TRUE(child->isMaximized());
+    child->showNormal();
+    child->ActivateFrame();
+    EXPECT_TRUE(child->isMaximized());
+}
+
+TEST_F(ViewDisplay, EnterInAFloatingPositionBarAppliesTheValue)
+{
+    CItem* text = Face(doc).m_pCurrent;
+    text->m_bSelected = TRUE;
+    frame->m_barPosition->setFloatable(true);
+    frame->m_barPosition->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    frame->m_barPosition->show();
+    ASSERT_TRUE(frame->m_barPosition->isWindow());
+    frame->m_barPosition->activateWindow();
+    QApplication::processEvents();
+    const int steps = doc->m_UndoSnapshots.GetCount();
+
+    frame->m_editLeft->setFocus();
+    frame->m_editLeft->setText("3mm");
+    QTest::keyClick(frame->m_editLeft, Qt::Key_Return);
+    EXPECT_EQ(text->m_rect.left, 300);
+    EXPECT_EQ(doc->m_UndoSnapshots.GetCount(), steps + 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(View()->hasFocus());
+}
+
+// --- the splash window -------------------------------------------------------------------------
+
+struct Splash : ::testing::Test {
+    TempProgramFolder program;
+    RecordingSink sink;
+    PickM54 picker;
+    std::unique_ptr<CMainFrame> frame;
+
+    void WritePicture()
+    {
+        QDir(program.Path()).mkpath("Bin");
+        QImage picture(322, 117, QImage::Format_Indexed8);
+        picture.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        picture.fill(0);
+        ASSERT_TRUE(picture.save(program.File("Bin/Splash.bmp"), "BMP"));
+    }
+    BOOL Start(const QStringList& args = {})
+    {
+        RegisterModelClasses();
+        theApp.m_hooks = {};
+        InstallEditorHooks(frame);
+        theApp.m_strModulePath = program.Path() + "Glyphory";
+        return theApp.InitInstance(args);
+    }
+    void TearDown() override
+    {
+        if (CSplashWnd::s_pInstance)
+            CSplashWnd::s_pInstance->DestroyWindow();
+        DocManager().RemoveAllTemplates();
+        frame.reset();
+        EditorFixture::Flush();
+        theApp.ExitInstance();
+        theApp.m_hooks = {};
+        theApp.m_strModulePath.clear();
+        CSplashWnd::SetEnabled(FALSE);
+        CMainFrame::FrameHooks() = {};
+        SetThreadUILanguage(0x0409);
+        LanguageIndex = 0;
+        Edition = kEditionStandard;
+        FillStampModelTable(Edition);
+    }
+    // The New button of the main bar.
+    QWidget* NewButton() const { return frame->m_barMain->widgetForAction(frame->m_barMain->actions().first()); }
+};
+
+TEST_F(Splash, ShowsAtStartAndClosesWhenItsTimeIsUp)
+{
+    WritePicture();
+    ASSERT_TRUE(Start());
+    CSplashWnd* splash = CSplashWnd::s_pInstance;
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->size(), QSize(322, 117));
+    splash->OnTimer();
+    EXPECT_FALSE(CSplashWnd::s_pInstance);
+    EditorFixture::Flush();
+    // Opened at most once.
+    CSplashWnd::OpenOnce(frame.get());
+    EXPECT_TRUE(CSplashWnd::s_pInstance);  // while enabled a later call opens one again
+}
+
+TEST_F(Splash, TheFirstClickIsSwallowedAndTheSecondRunsNew)
+{
+    WritePicture();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(CSplashWnd::s_pInstance);
+    QApplication::processEvents();
+    QWidget* button = NewButton();
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(CSplashWnd::s_pInstance);
+    EXPECT_EQ(DocManager().GetOpenDocumentCount(), 0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(DocManager().GetOpenDocumentCount(), 1);
+}
+
+TEST_F(Splash, AKeyClosesItWithoutRunningItsAccelerator)
+{
+    WritePicture();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(CSplashWnd::s_pInstance);
+    frame->activateWindow();
+    frame->setFocus();
+    QApplication::processEvents();
+    // Ctrl held since before the splash: N arrives as Ctrl+N. Its shortcut is overridden, and the
+    // press closes the splash and goes no further.
+    EXPECT_FALSE(qt_sendShortcutOverrideEvent(frame.get(), 0, Qt::Key_N, Qt::ControlModifier, "n"));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier, "n");
+    EXPECT_TRUE(QApplication::sendEvent(frame.get(), &press));
+    EXPECT_FALSE(CSplashWnd::s_pInstance);
+    EXPECT_EQ(DocManager().GetOpenDocumentCount(), 0);
+    // The next key acts.
+    QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(DocManager().GetOpenDocumentCount(), 1);
+}
+
+TEST_F(Splash, NoneForEmbeddingOrWithoutItsPicture)
+{
+    WritePicture();
+    ASSERT_TRUE(Start({"/Embedding"}));
+    EXPECT_FALSE(CSplashWnd::s_pInstance);
+    TearDown();
+
+    ASSERT_TRUE(QFile::remove(program.File("Bin/Splash.bmp")));
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(frame);
+    EXPECT_FALSE(CSplashWnd::s_pInstance);
+}
+
+}  // namespace
