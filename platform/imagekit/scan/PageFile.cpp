@@ -31,10 +31,12 @@ std::int32_t Get(const unsigned char* p)
     return std::int32_t(v);
 }
 
-bool WriteAll(int fd, const unsigned char* data, std::size_t size)
+// Moves size bytes through read or write, as often as that takes; false at an error or an end.
+template <class Data, class Io>
+bool Whole(int fd, Data* data, std::size_t size, Io io)
 {
     while (size > 0) {
-        const ssize_t n = write(fd, data, size);
+        const ssize_t n = io(fd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -45,19 +47,8 @@ bool WriteAll(int fd, const unsigned char* data, std::size_t size)
     return true;
 }
 
-bool ReadAll(int fd, unsigned char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = read(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= std::size_t(n);
-    }
-    return true;
-}
+bool WriteAll(int fd, const unsigned char* data, std::size_t size) { return Whole(fd, data, size, ::write); }
+bool ReadAll(int fd, unsigned char* data, std::size_t size) { return Whole(fd, data, size, ::read); }
 
 }  // namespace
 
