@@ -26,6 +26,7 @@
 #include "acquire/PhotoService.h"
 #include "app/AppState.h"
 #include "app/BrowseForFolder.h"
+#include "app/Settings.h"
 #include "imaging/Tiff.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/sink.h"
@@ -252,7 +253,7 @@ void CImageImportDlg::OnInitDialog()
     m_rcLeftPreview = InnerRect(m_frameOriginal);
     m_rcRightPreview = InnerRect(m_framePreview);
 
-    m_strFolder = AppSettings.FolderImage;
+    m_strFolder = ProfileFolderForDialog(AppSettings.FolderImage);
     m_nThreshold = 128;
     UpdateData(false);
     {
