@@ -87,32 +87,15 @@ TEST_F(OperatorSession, DamagedDocumentOnTheCommandLineIsReportedAndOneCopyRuns)
 
     Launch(kStandard, { path });
     Step(QStringLiteral("the error about the damaged document"));
-    ScreenWindow message;
-    WaitUntil(
-        [&] {
-            for (const ScreenWindow& w : WindowsOf())
-                if (w.transientFor && w.title == QLatin1String(kMainTitle)
-                    && w.id == m_desktop->ActiveWindow()) {
-                    message = w;
-                    return true;
-                }
-            return false;
-        },
-        30000, QStringLiteral("an active message box of the program"));
+    const ScreenWindow message = WaitForActiveDialog(QStringLiteral("the program's message box"), 30000);
+    EXPECT_EQ(message.title, QLatin1String(kMainTitle));
     // Painted: more than its background.
     EXPECT_GT(Colours(Screenshot(QStringLiteral("error")).copy(message.geometry)), 2);
 
     Step(QStringLiteral("OK the message"));
     WaitForSplashGone();
     Keys(QStringLiteral("Return"));
-    WaitUntil(
-        [&] {
-            for (const ScreenWindow& w : WindowsOf())
-                if (w.transientFor)
-                    return false;
-            return true;
-        },
-        10000, QStringLiteral("the message box to close"));
+    WaitForDialogsGone();
     WaitForMainTitle(QLatin1String(kMainTitle));
     EXPECT_TRUE(Program(0).Running());
 
@@ -166,15 +149,10 @@ TEST_F(OperatorSession, FirstSaveAndOpenUseTheDocumentFolder)
     EXPECT_EQ(face->m_strModel, first);
     EXPECT_FALSE(QFileInfo::exists(WorkFolder() + QStringLiteral("/approved.glf")));
 
-    Step(QStringLiteral("File > Close"));
-    Keys(QStringLiteral("alt+f c"));
+    CloseDocument();
     WaitForMainTitle(QLatin1String(kMainTitle));
-
-    Step(QStringLiteral("File > Open, the name alone"));
-    Keys(QStringLiteral("ctrl+o"));
-    WaitForActiveWindow(QStringLiteral("Open"));
-    Type(QStringLiteral("approved.glf\n"));
-    WaitForMainTitle(MainTitleWith(QStringLiteral("approved.glf")));
+    // The name alone: the open dialog starts in the document folder.
+    OpenDocument(QStringLiteral("approved.glf"));
 }
 
 struct EditionRun {
@@ -276,28 +254,14 @@ TEST_F(ViewSession, UndoRedoByKeysAndCancelOnTheSaveQuestionKeepTheDocument)
     ASSERT_TRUE(saved);
     EXPECT_EQ(text(*saved), u"ab");
 
-    Step(QStringLiteral("a change, then File > Close"));
+    Step(QStringLiteral("a change"));
     Type(QStringLiteral("d"));
-    Keys(QStringLiteral("alt+f c"));
+    CloseDocument();
     Step(QStringLiteral("the save question: Cancel"));
-    WaitUntil(
-        [&] {
-            for (const ScreenWindow& w : WindowsOf())
-                if (w.transientFor && w.id == m_desktop->ActiveWindow())
-                    return true;
-            return false;
-        },
-        20000, QStringLiteral("the question to save the changes"));
+    WaitForActiveDialog(QStringLiteral("the question to save the changes"));
     Screenshot(QStringLiteral("question"));
     Keys(QStringLiteral("Escape"));
-    WaitUntil(
-        [&] {
-            for (const ScreenWindow& w : WindowsOf())
-                if (w.transientFor)
-                    return false;
-            return true;
-        },
-        10000, QStringLiteral("the question to close"));
+    WaitForDialogsGone();
     WaitForMainTitle(MainTitleWith(QStringLiteral("undo.glf")));
 
     Step(QStringLiteral("the document is still open: Ctrl+S saves the change"));

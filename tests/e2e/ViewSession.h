@@ -93,11 +93,16 @@ protected:
         return face;
     }
 
-    // The document of the print and export sessions, in the document folder.
-    QString WriteApproved()
+    // Starts the program with the document of the print and export sessions (in the document
+    // folder) on its command line; waits for its face and returns its path.
+    QString StartWithApproved()
     {
         const QString path = DocumentFolder() + QStringLiteral("/approved.glf");
         WriteFile(path, FaceFileWithText(QLatin1String(kModel), QStringLiteral("Approved"), true));
+        Start(kStandard, { path });
+        WaitForMainTitle(MainTitleWith(QStringLiteral("approved.glf")));
+        ParkMouse();
+        WaitForFace(kFaceWidth, kFaceHeight, 100);
         return path;
     }
 };

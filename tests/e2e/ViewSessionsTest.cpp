@@ -29,15 +29,9 @@ TEST_F(ViewSession, TextAndFrameMadeWithTheToolsAreSavedAndOpenedAgain)
 
     const QString path = SaveAs(QStringLiteral("approved.glf"));
 
-    Step(QStringLiteral("File > Close"));
-    Keys(QStringLiteral("alt+f c"));
+    CloseDocument();
     WaitForMainTitle(QLatin1String(kMainTitle));
-
-    Step(QStringLiteral("File > Open approved.glf"));
-    Keys(QStringLiteral("ctrl+o"));
-    WaitForActiveWindow(QStringLiteral("Open"));
-    Type(QStringLiteral("approved.glf\n"));
-    WaitForMainTitle(MainTitleWith(QStringLiteral("approved.glf")));
+    OpenDocument(QStringLiteral("approved.glf"));
     ParkMouse();
     face = WaitForFace(kFaceWidth, kFaceHeight, 100);
     const QImage shot = Screenshot(QStringLiteral("opened"));
@@ -63,14 +57,10 @@ TEST_F(ViewSession, TextAndFrameMadeWithTheToolsAreSavedAndOpenedAgain)
 // Thermal Print of a saved face on the simulated machine, answered with keys.
 TEST_F(ViewSession, ThermalPrintSendsTheFacesGradedRaster)
 {
-    const QString path = WriteApproved();
     heatsim::MachineState state;
     state.mediaAdapter = uint8_t(RequiredMediaAdapter(QLatin1String(kModel), FALSE));
     heatsim::Simulator& machine = StartMachine(state);
-    Start(kStandard, { path });
-    WaitForMainTitle(MainTitleWith(QStringLiteral("approved.glf")));
-    ParkMouse();
-    WaitForFace(kFaceWidth, kFaceHeight, 100);
+    const QString path = StartWithApproved();
 
     Step(QStringLiteral("Ctrl+T: the print mode"));
     Keys(QStringLiteral("ctrl+t"));
@@ -120,11 +110,7 @@ TEST_F(ViewSession, ThermalPrintSendsTheFacesGradedRaster)
 // and resolutions.
 TEST_F(ViewSession, JpegAndTiffExportsLandInTheirFolders)
 {
-    const QString path = WriteApproved();
-    Start(kStandard, { path });
-    WaitForMainTitle(MainTitleWith(QStringLiteral("approved.glf")));
-    ParkMouse();
-    WaitForFace(kFaceWidth, kFaceHeight, 100);
+    const QString path = StartWithApproved();
 
     Step(QStringLiteral("Ctrl+J: Export to JPEG with the proposed name"));
     Keys(QStringLiteral("ctrl+j"));
