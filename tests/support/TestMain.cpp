@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QEvent>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -16,37 +16,36 @@ namespace {
 // An ASSERT in a callback of the event loop (a timer that answers a modal dialog) returns from
 // the callback only, and the dialog it was to close would wait until the test times out. After a
 // fatal failure every modal window closes, and so does any that opens later in the same test.
-class ModalsCloseOnFatalFailure : public QObject, public ::testing::EmptyTestEventListener {
+class ModalsCloseOnFatalFailure : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const ::testing::TestInfo&) override { m_failed = false; }
+    ModalsCloseOnFatalFailure()
+    {
+        m_sweeper.setInterval(10);
+        QObject::connect(&m_sweeper, &QTimer::timeout, &CloseModals);
+    }
+    void OnTestStart(const ::testing::TestInfo&) override { m_sweeper.stop(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { m_sweeper.stop(); }
     void OnTestPartResult(const ::testing::TestPartResult& result) override
     {
-        if (!result.fatally_failed())
+        if (!result.fatally_failed() || QThread::currentThread() != m_sweeper.thread())
             return;
-        m_failed = true;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->isModal())
-                Close(window);
-    }
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (m_failed && event->type() == QEvent::Show && object->isWidgetType()) {
-            auto* window = static_cast<QWidget*>(object);
-            if (window->isWindow() && window->isModal())
-                QTimer::singleShot(0, window, [window] { Close(window); });
-        }
-        return false;
+        CloseModals();
+        m_sweeper.start();
     }
 
 private:
-    static void Close(QWidget* window)
+    static void CloseModals()
     {
-        if (auto* dialog = qobject_cast<QDialog*>(window))
-            dialog->reject();
-        else
-            window->close();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || !window->isModal())
+                continue;
+            if (auto* dialog = qobject_cast<QDialog*>(window))
+                dialog->reject();
+            else
+                window->close();
+        }
     }
-    bool m_failed = false;
+    QTimer m_sweeper;
 };
 
 }  // namespace
@@ -83,10 +82,11 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    auto* closer = new ModalsCloseOnFatalFailure;  // the listener list owns it
-    app.installEventFilter(closer);
-    ::testing::UnitTest::GetInstance()->listeners().Append(closer);
+    ModalsCloseOnFatalFailure closer;
+    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(&closer);
     const int result = RUN_ALL_TESTS();
+    listeners.Release(&closer);
     // What a test needs the set-up installs: a test that skipped fails.
     if (result == 0 && ::testing::UnitTest::GetInstance()->skipped_test_count() > 0) {
         std::fprintf(stderr, "A skipped test fails: install what it needs (tools/setup.sh).\n");
