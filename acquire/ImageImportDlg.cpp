@@ -27,6 +27,7 @@
 #include "app/AppState.h"
 #include "app/BrowseForFolder.h"
 #include "imaging/Tiff.h"
+#include "platform/Dialog.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/sink.h"
 
@@ -223,7 +224,7 @@ CImageImportDlg::~CImageImportDlg() = default;
 int CImageImportDlg::DoModal()
 {
     OnInitDialog();
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    return RunModal(*this) == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
 void CImageImportDlg::OnInitDialog()

@@ -19,6 +19,8 @@ public:
 
 // Installs runner for every modal dialog (nullptr restores QDialog::exec); returns the previous one.
 DialogRunner* SetDialogRunner(DialogRunner* runner);
+// Runs a dialog that is no CDialog (Qt's print dialogs, for one) through the installed runner.
+int RunModal(QDialog& dialog);
 
 class CDialog : public QDialog {
     Q_OBJECT
