@@ -300,8 +300,7 @@ void CGlyphoryView::ExportJpeg(CDC* displayDc)
         name = m_pDocument->GetTitle();
     CFileDialog dialog(FALSE, QStringLiteral("jpg"), name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        QStringLiteral("JPEG file(*.jpg)|*.jpg||"));
-    QDir().mkpath(AppSettings.FolderJPEG);
-    dialog.m_strInitialDir = AppSettings.FolderJPEG;
+    dialog.m_strInitialDir = ProfileFolderForDialog(AppSettings.FolderJPEG);
     if (dialog.DoModal() != IDOK)
         return;
     const QString target = dialog.GetPathName();
@@ -355,10 +354,10 @@ void CGlyphoryView::OnExportTiff()
     if (name.isEmpty())
         name = face->m_strModel;
     const QString folder = AppSettings.FolderGlf + u'/';
-    QDir().mkpath(folder);
     const QString path = folder + name + QStringLiteral(".tif");
     const QString caption = QStringLiteral("Export TIFF");
-    if (m_pDocument->RenderFaceTiff(path, 600))
+    // Without a document folder the file would land in the root folder.
+    if (QDir::isAbsolutePath(AppSettings.FolderGlf) && QDir().mkpath(folder) && m_pDocument->RenderFaceTiff(path, 600))
         Messages().Show(QStringLiteral("Completed."), MB_OK | MB_ICONINFORMATION, caption);
     else
         Messages().Show(NotWrittenText(path), MB_OK | MB_ICONEXCLAMATION, caption);

@@ -428,6 +428,16 @@ TEST_F(ViewOutput, TiffExportWritesThePlainFaceIntoTheDocumentFolder)
         EXPECT_EQ(tiff.GetXResolution(), 600);
     }
     EXPECT_FALSE(doc->IsModified());
+
+    // Without a document folder nothing is written, not even into the root folder.
+    sink.shown.clear();
+    AppSettings.FolderGlf.clear();
+    doc->SetTitle("Badge.glf");
+    Face().m_strModel = "M62";
+    frame->OnCommand(ID_TIFF_EXPORT);
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_NE(sink.shown[0].text, "Completed.");
+    EXPECT_FALSE(QFile::exists("/Badge.tif"));
 }
 
 // --- text to image -----------------------------------------------------------------------------
