@@ -429,6 +429,23 @@ void ThinLine(Raster& raster, int x0, int y0, int x1, int y1, const Paint& paint
 {
     const long long dx = std::llabs((long long)x1 - x0), dy = std::llabs((long long)y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    const bool solid = !style || style->pattern.empty();
+    if (solid && (dx == 0 || dy == 0)) {
+        // A solid level or upright line: only the part the target can show, its far end left out.
+        const RECT box = raster.Box();
+        const long long lo = dy == 0 ? (sx > 0 ? x0 : (long long)x1 + 1) : (sy > 0 ? y0 : (long long)y1 + 1);
+        const long long hi = dy == 0 ? (sx > 0 ? x1 : (long long)x0 + 1) : (sy > 0 ? y1 : (long long)y0 + 1);
+        const long long min = dy == 0 ? box.left : box.top, max = dy == 0 ? box.right : box.bottom;
+        const int first = int(std::clamp(lo, min, max)), end = int(std::clamp(hi, min, max));
+        if (dy == 0) {
+            if (first < end)
+                raster.FillSpan(y0, first, end, paint);
+        } else if (x0 >= box.left && x0 < box.right) {
+            for (int y = first; y < end; ++y)
+                raster.SetPixel(x0, y, paint);
+        }
+        return;
+    }
     const long long steps = std::max(dx, dy);
     // The major axis moves at every step; only the steps whose major coordinate lies on the
     // raster are walked. The error term after k steps is (start - k x minor) mod major, and the
