@@ -1,9 +1,13 @@
 #include "editor/ChildFrame.h"
 
 #include "editor/GlyphoryView.h"
+#include "editor/ToolbarImages.h"
 #include "model/GlyphoryDoc.h"
 
-CChildFrame::CChildFrame(CDocument& document, CGlyphoryView* view) : CMDIChildWnd(document, view) {}
+CChildFrame::CChildFrame(CDocument& document, CGlyphoryView* view) : CMDIChildWnd(document, view)
+{
+    setWindowIcon(QIcon(ProgramIcon(16)));
+}
 
 CGlyphoryView* CChildFrame::GetView() const
 {

@@ -358,18 +358,16 @@ void CGlyphoryView::ApplyFirstPaintRename()
 
 // --- caret -------------------------------------------------------------------------------------
 
+// The pressed button keeps the mouse's moves and release coming to the view wherever the pointer
+// goes; the flag says that a drag holds it.
 void CGlyphoryView::SetCapture()
 {
     m_bCaptured = true;
-    viewport()->grabMouse();
 }
 
 void CGlyphoryView::ReleaseCapture()
 {
-    if (!m_bCaptured)
-        return;
     m_bCaptured = false;
-    viewport()->releaseMouse();
 }
 
 void CGlyphoryView::OnTimer(UINT id)

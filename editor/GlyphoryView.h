@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QStringList>
 #include <QTimer>
 
 #include "app/CmdTarget.h"
@@ -18,6 +19,7 @@ class CDC;
 class CGlyphoryDoc;
 class CStamper;
 class CItem;
+class QKeyEvent;
 
 // Editing modes beyond the hit codes of the face (10 to 24).
 enum : int {
@@ -93,6 +95,21 @@ public:
     BOOL OnUpdateCmdUI(CCmdUI& ui) override;
 
     // --- mouse, keyboard and typing (GlyphoryViewInput.cpp) ---
+    // The handlers of the mouse messages, in client pixels; flags are MK_SHIFT and MK_CONTROL.
+    void OnLButtonDown(UINT flags, POINT client);
+    void OnMouseMove(UINT flags, POINT client);
+    void OnLButtonUp(UINT flags, POINT client);
+    void OnRButtonDown(POINT client);
+    // The view's own keys (Delete, Backspace on an item without caret, arrows, Esc, Tab, Ctrl+A,
+    // C, X, V, Z and Ctrl+Shift+Z): TRUE when the key was taken, before any accelerator.
+    bool PreTranslateKey(QKeyEvent* event);
+    // A typed character (one UTF-16 unit).
+    void OnChar(UINT ch);
+    void OnDropFiles(const QStringList& paths);
+    // A coordinate within 0.25 mm of the face's left or top edge lands on it.
+    static void SnapToEdges(int& x, int& y);
+    // Five pixels in face units at the current zoom.
+    int HitTolerance() const;
 
     // --- editing commands and their states (GlyphoryViewCommands.cpp) ---
     // FALSE when id is not one of them. A command that changes what the document's file holds
@@ -133,12 +150,24 @@ public:
     int m_bRefreshBars = 0;
 
 protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool IsViewKey(const QKeyEvent* event) const;
+    void StartDrag(int x, int y);
+    void MovePointerTo(POINT facePoint);
     void ApplyFirstPaintRename();
     void UpdateScrollBars();
     double ZoomFactor() const { return m_dZoomFactors[m_nZoom]; }

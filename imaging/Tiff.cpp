@@ -43,14 +43,11 @@ CTiff::BitmapPtr CTiff::LoadTiff(const QString& path)
 
 CTiff::BitmapPtr CTiff::LoadMonoTiff(const QString& path)
 {
-    if (!HeaderSizeUsable(*this))
+    TiffRowSource source;
+    if (!HeaderSizeUsable(*this) || !source.Open(NativePath(path).constData(), *this, MonoTiffRowBytes(m_nWidth)))
         return nullptr;
     BitmapPtr b = NewBitmap(m_nWidth, m_nHeight, 1);
-    if (!b)
-        return nullptr;
-    const std::size_t bytes = MonoTiffRowBytes(m_nWidth);
-    if (!ReadTiffRows(NativePath(path).constData(), *this, bytes,
-                      [&](int y, const BYTE* row) { std::memcpy(b->Row(y), row, bytes); }))
+    if (!b || !source.Read(b->Bits(), std::size_t(b->Stride())))
         return nullptr;
     if (m_nPhotometric == 0) {
         BYTE* bits = b->Bits();
@@ -62,7 +59,8 @@ CTiff::BitmapPtr CTiff::LoadMonoTiff(const QString& path)
 
 CTiff::BitmapPtr CTiff::LoadGreyTiffAsMono(const QString& path)
 {
-    if (!HeaderSizeUsable(*this))
+    std::vector<BYTE> plane;
+    if (!HeaderSizeUsable(*this) || !ReadTiffPixels(NativePath(path).constData(), *this, std::size_t(m_nWidth), plane))
         return nullptr;
     BitmapPtr b = NewBitmap(m_nWidth, m_nHeight, 1);
     if (!b)
@@ -70,29 +68,23 @@ CTiff::BitmapPtr CTiff::LoadGreyTiffAsMono(const QString& path)
     std::memset(b->Bits(), 0xFF, b->ByteCount());
     const int width = m_nWidth;
     // One byte per pixel; 128 and above white. The last byte's pixels start in its top bit.
-    if (!ReadTiffRows(NativePath(path).constData(), *this, std::size_t(width), [&](int y, const BYTE* row) {
-            BYTE* out = b->Row(y);
-            for (int x = 0; x < width; x += 8) {
-                const int n = width - x < 8 ? width - x : 8;
-                unsigned v = 0;
-                for (int k = 0; k < n; ++k)
-                    v = (v << 1) | (row[x + k] >= 128 ? 1u : 0u);
-                out[x / 8] = BYTE(v << (8 - n));
-            }
-        }))
-        return nullptr;
+    for (int y = 0; y < m_nHeight; ++y) {
+        const BYTE* row = plane.data() + std::size_t(y) * std::size_t(width);
+        BYTE* out = b->Row(y);
+        for (int x = 0; x < width; x += 8) {
+            const int n = width - x < 8 ? width - x : 8;
+            unsigned v = 0;
+            for (int k = 0; k < n; ++k)
+                v = (v << 1) | (row[x + k] >= 128 ? 1u : 0u);
+            out[x / 8] = BYTE(v << (8 - n));
+        }
+    }
     return b;
 }
 
 bool CTiff::ReadGreyPlane(const QString& path, std::vector<BYTE>& plane)
 {
-    if (!ReadTiffHeader(path))
-        return false;
-    const std::size_t width = std::size_t(m_nWidth);
-    plane.assign(width * std::size_t(m_nHeight), 0);
-    return ReadTiffRows(NativePath(path).constData(), *this, width, [&](int y, const BYTE* row) {
-        std::memcpy(plane.data() + std::size_t(y) * width, row, width);
-    });
+    return ReadTiffHeader(path) && ReadTiffPixels(NativePath(path).constData(), *this, std::size_t(m_nWidth), plane);
 }
 
 CTiff::BitmapPtr CTiff::LoadGreyTiff(const QString& path)

@@ -1,5 +1,6 @@
 #include "imaging/TiffFormat.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -112,6 +113,27 @@ bool ReadBlock(std::FILE* f, long long size, std::uint64_t offset, std::uint64_t
         return false;
     out.assign(std::size_t(count), 0);
     return ReadAt(f, size, offset, out.data(), out.size());
+}
+
+// The sum of `count` unsigned values of `size` bytes at offset, read a block at a time and no
+// further once it exceeds cap. False when the values do not lie inside the file.
+bool SumValues(std::FILE* f, long long fileSize, std::uint64_t offset, int size, std::uint64_t count,
+               std::uint64_t cap, std::uint64_t& sum)
+{
+    if (size <= 0 || !Inside(fileSize, offset, count * std::uint64_t(size)))
+        return false;
+    BYTE block[4096];
+    const std::uint64_t perBlock = sizeof block / std::size_t(size);
+    sum = 0;
+    for (std::uint64_t done = 0; done < count && sum <= cap;) {
+        const std::uint64_t n = std::min(perBlock, count - done);
+        if (!ReadAt(f, fileSize, offset + done * std::uint64_t(size), block, std::size_t(n) * std::size_t(size)))
+            return false;
+        for (std::uint64_t k = 0; k < n && sum <= cap; ++k)
+            sum += GetN(block + std::size_t(k) * std::size_t(size), size);
+        done += n;
+    }
+    return true;
 }
 
 int ClampToInt(std::uint64_t v) { return v > std::uint64_t(INT_MAX) ? INT_MAX : int(v); }
@@ -244,6 +266,11 @@ bool ReadTiffHeaderFile(const char* path, WORD mark, TiffHeader& h)
     if (!ReadBlock(f.get(), size, std::uint64_t(directory) + 2, entryCount * 12, entries))
         return false;
 
+    std::size_t lastBitsEntry = entryCount;
+    for (std::size_t i = 0; i < entryCount; ++i)
+        if (Get16(&entries[i * 12]) == 258)
+            lastBitsEntry = i;
+
     bool sawStrips = false;
     for (std::size_t i = 0; i < entryCount; ++i) {
         const BYTE* e = &entries[i * 12];
@@ -259,16 +286,16 @@ bool ReadTiffHeaderFile(const char* path, WORD mark, TiffHeader& h)
         case 256: h.m_nWidth = int(first); break;
         case 257: h.m_nHeight = int(first); break;
         case 258:
-            // Kept from wrapping into the accepted range: larger values count as 32767.
+            // Only the last entry counts, as it overwrites the others. Kept from wrapping into the
+            // accepted range: larger values count as 32767.
+            if (i != lastBitsEntry)
+                break;
             if (fits) {
                 h.m_nBitsPerSample = std::int16_t(first > 0x7FFF ? 0x7FFF : first);
             } else {
-                std::vector<BYTE> values;
-                if (!ReadBlock(f.get(), size, value, std::uint64_t(typeSize) * count, values))
-                    return false;
                 std::uint64_t sum = 0;
-                for (std::uint32_t k = 0; k < count && sum <= 0x7FFF; ++k)
-                    sum += GetN(values.data() + std::size_t(k) * typeSize, typeSize);
+                if (!SumValues(f.get(), size, value, typeSize, count, 0x7FFF, sum))
+                    return false;
                 h.m_nBitsPerSample = std::int16_t(sum > 0x7FFF ? 0x7FFF : sum);
             }
             break;
@@ -312,41 +339,72 @@ bool ReadTiffHeaderFile(const char* path, WORD mark, TiffHeader& h)
            h.m_nWidth <= kTiffMaxSide && h.m_nHeight >= 1 && h.m_nHeight <= kTiffMaxSide;
 }
 
-bool ReadTiffRows(const char* path, const TiffHeader& h, std::size_t rowBytes,
-                  const std::function<void(int y, const BYTE* row)>& takeRow)
+bool TiffRowSource::Open(const char* path, const TiffHeader& h, std::size_t rowBytes)
 {
-    if (h.m_nHeight <= 0 || h.m_nStripCount < 1 || h.m_nStripCount > kTiffMaxStrips)
+    m_file.reset();
+    m_strips.clear();
+    m_rowBytes = rowBytes;
+    if (h.m_nHeight <= 0 || rowBytes == 0 || h.m_nStripCount < 1 || h.m_nStripCount > kTiffMaxStrips || !path)
         return false;
-    File f(path ? std::fopen(path, "rb") : nullptr);
-    if (!f)
+    m_file.reset(std::fopen(path, "rb"));
+    if (!m_file)
         return false;
-    const long long size = FileSize(f.get());
-    if (size < 0)
-        return false;
+    const long long size = FileSize(m_file.get());
     const std::uint64_t height = std::uint64_t(h.m_nHeight);
-    std::vector<BYTE> row(rowBytes, 0);
+    // More rows than the file has bytes can only come from strips that share them.
+    if (size < 0 || height * rowBytes > std::uint64_t(size))
+        return false;
     std::uint64_t done = 0;
     for (int strip = 0; strip < h.m_nStripCount && done < height; ++strip) {
-        std::uint64_t offset, rows;
+        Strip s;
         if (h.m_nStripCount == 1) {
-            offset = std::uint32_t(h.m_nStripOffset);
-            rows = height;
+            s = {std::uint32_t(h.m_nStripOffset), height};
         } else {
-            offset = h.m_StripOffsets[std::size_t(strip)];
-            rows = std::uint32_t(h.m_nRowsPerStrip);
-            if (rows > height - done)
-                rows = height - done;
+            s = {h.m_StripOffsets[std::size_t(strip)], std::uint32_t(h.m_nRowsPerStrip)};
+            s.rows = std::min(s.rows, height - done);
         }
-        if (rows == 0)
+        if (s.rows == 0)
             continue;
-        if (offset > std::uint64_t(size) || rows * rowBytes > std::uint64_t(size) - offset ||
-            std::fseek(f.get(), long(offset), SEEK_SET) != 0)
+        if (!Inside(size, s.offset, s.rows * rowBytes))
             return false;
-        for (std::uint64_t r = 0; r < rows; ++r, ++done) {
-            if (std::fread(row.data(), 1, rowBytes, f.get()) != rowBytes)
-                return false;
-            takeRow(int(done), row.data());
-        }
+        m_strips.push_back(s);
+        done += s.rows;
     }
     return done == height;
+}
+
+bool TiffRowSource::Read(BYTE* out, std::size_t stride)
+{
+    if (!m_file || stride < m_rowBytes)
+        return false;
+    std::FILE* f = m_file.get();
+    for (const Strip& s : m_strips) {
+        if (std::fseek(f, long(s.offset), SEEK_SET) != 0)
+            return false;
+        if (stride == m_rowBytes) {
+            // Packed rows: the strip in one read.
+            const std::size_t bytes = std::size_t(s.rows) * m_rowBytes;
+            if (std::fread(out, 1, bytes, f) != bytes)
+                return false;
+            out += bytes;
+            continue;
+        }
+        for (std::uint64_t r = 0; r < s.rows; ++r, out += stride)
+            if (std::fread(out, 1, m_rowBytes, f) != m_rowBytes)
+                return false;
+    }
+    return true;
+}
+
+bool ReadTiffPixels(const char* path, const TiffHeader& header, std::size_t rowBytes, std::vector<BYTE>& rows)
+{
+    rows.clear();
+    TiffRowSource source;
+    if (!source.Open(path, header, rowBytes))
+        return false;
+    rows.resize(rowBytes * std::size_t(header.m_nHeight));
+    if (source.Read(rows.data(), rowBytes))
+        return true;
+    rows.clear();
+    return false;
 }

@@ -6,7 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/win.h"
 
@@ -58,11 +61,31 @@ bool WriteTiffFile(const char* path, const std::array<BYTE, kTiffPixelOffset>& h
 // Reads the directory of the file at path into header. True when the file starts with `mark`
 // ("II", or 0xFFFF for a stock image), has at most 8 bits per pixel, no compression, 1 to 500
 // strips, a width and height of 1 to 30000, and every byte the directory points at lies inside
-// the file.
+// the file. Of repeated BitsPerSample entries only the last is read (it overwrites the others),
+// and its value array only until the sum reaches its cap.
 bool ReadTiffHeaderFile(const char* path, WORD mark, TiffHeader& header);
 
-// Reads `height` rows of rowBytes bytes each from the strips of a file whose header was read, and
-// hands each to the callback in order, top row first. False when the file cannot be opened or the
-// strips do not hold all the rows.
-bool ReadTiffRows(const char* path, const TiffHeader& header, std::size_t rowBytes,
-                  const std::function<void(int y, const BYTE* row)>& takeRow);
+// The rows of a file whose header was read: `height` rows of rowBytes bytes each, gathered from
+// its strips, top row first. Open checks the strips against the file before the caller allocates
+// anything of the raster's size: it is false when the file cannot be opened, a strip lies outside
+// it, or the rows need more bytes than the whole file has (strips that share their bytes).
+class TiffRowSource {
+public:
+    bool Open(const char* path, const TiffHeader& header, std::size_t rowBytes);
+    // Row y goes to out + y x stride (stride >= rowBytes). False when a read falls short.
+    bool Read(BYTE* out, std::size_t stride);
+
+private:
+    struct FileCloser {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    struct Strip {
+        std::uint64_t offset, rows;
+    };
+    std::unique_ptr<std::FILE, FileCloser> m_file;
+    std::vector<Strip> m_strips;
+    std::size_t m_rowBytes = 0;
+};
+
+// Open and Read into `rows` (rowBytes x height bytes); false, with rows left empty, as above.
+bool ReadTiffPixels(const char* path, const TiffHeader& header, std::size_t rowBytes, std::vector<BYTE>& rows);

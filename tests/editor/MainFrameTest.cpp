@@ -488,8 +488,8 @@ TEST_F(LanguageTest, EveryLanguageTranslatesItsMenuAndArabicTurnsTheLayout)
         {ID_LANGUAGE_SPANISH, 1, "Archivo", "Abrir\tCtrl+O", Qt::LeftToRight},
         {ID_LANGUAGE_ITALIAN, 2, "&File", "Apri\tCtrl+O", Qt::LeftToRight},
         {ID_LANGUAGE_FRENCH, 3, "Fichier", "Ouvrir\tCtrl+O", Qt::LeftToRight},
-        {ID_LANGUAGE_ARABIC, 4, "&File", "فتح\tCtrl+O", Qt::RightToLeft},
-        {ID_LANGUAGE_THAI, 5, "&File", "เปิด\tCtrl+O", Qt::LeftToRight},
+        {ID_LANGUAGE_ARABIC, 4, "ملف", "فتح\tCtrl+O", Qt::RightToLeft},
+        {ID_LANGUAGE_THAI, 5, "แฟ้ม", "เปิด\tCtrl+O", Qt::LeftToRight},
         {ID_LANGUAGE_ENGLISH, 0, "&File", "&Open\tCtrl+O", Qt::LeftToRight},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <tiffio.h>
 
+#include "AllocationLimit.h"
 #include "Pictures.h"
 #include "imaging/Tiff.h"
 
@@ -541,5 +542,79 @@ TEST_F(TiffFiles, DamagedFilesAreRefusedWithoutACrash)
         EXPECT_FALSE(tiff.LoadStockImage(Path("bad.gli")));
         EXPECT_FALSE(tiff.MergeTiffAnd(Path("bad.tif"), Path("base.tif")));
         EXPECT_EQ(Read("bad.tif"), c.bytes);
+    }
+}
+
+namespace {
+
+struct RawEntry {
+    unsigned tag, type;
+    std::uint32_t count, value;
+};
+
+// A little-endian file with one directory at 8 holding entries, grown to size bytes of fill.
+QByteArray RawTiff(const std::vector<RawEntry>& entries, int size, char fill = '\0')
+{
+    QByteArray f(size, fill);
+    f[0] = f[1] = 'I';
+    Put16(f, 2, 42);
+    Put32(f, 4, 8);
+    Put16(f, 8, unsigned(entries.size()));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SetTag(f, int(i), entries[i].tag);
+        SetEntry(f, int(i), entries[i].type, entries[i].count, entries[i].value);
+    }
+    Put32(f, 10 + 12 * int(entries.size()), 0);
+    return f;
+}
+
+std::vector<RawEntry> GreyEntries(std::uint32_t width, std::uint32_t height, std::uint32_t strips,
+                                  std::uint32_t stripValue, std::uint32_t rowsPerStrip)
+{
+    return {{256, 4, 1, width}, {257, 4, 1, height}, {258, 3, 1, 8},
+            {259, 3, 1, 1},     {262, 3, 1, 1},      {273, 4, strips, stripValue},
+            {278, 4, 1, rowsPerStrip}};
+}
+
+}  // namespace
+
+// Memory and time follow the file, not the numbers in its header: files that declare more than
+// they hold are refused before anything of that size is allocated or read.
+TEST_F(TiffFiles, HostileHeadersAreRefusedWithMemoryAndTimeOfTheFileItself)
+{
+    // 30000 x 30000 grey dots in one strip, in 300 bytes.
+    const QByteArray oneStrip = RawTiff(GreyEntries(30000, 30000, 1, 256, 30000), 300);
+    // 500 strips of 60 rows that all point at the same 60 rows: 1.8 MB declaring 900 MB.
+    QByteArray shared = RawTiff(GreyEntries(30000, 30000, 500, 200, 60), 2304 + 60 * 30000, '\x55');
+    for (int i = 0; i < 500; ++i)
+        Put32(shared, 200 + 4 * i, 2304);
+    // 65535 BitsPerSample entries, each with a value array over the whole file.
+    const int entries = 65535, size = 10 + 12 * entries + 4 + (1 << 20);
+    QByteArray manyArrays =
+        RawTiff(std::vector<RawEntry>(entries, RawEntry{258, 3, std::uint32_t((size - 8) / 2), 8}), size, '\x01');
+    struct Case {
+        const char* name;
+        const QByteArray* bytes;
+        std::size_t limit;  // the largest allocation allowed
+    } cases[] = {
+        {"one strip past the end", &oneStrip, 1 << 20},
+        {"strips sharing their rows", &shared, 4 * std::size_t(shared.size()) + (1 << 20)},
+        {"value arrays over the file", &manyArrays, 1 << 20},
+    };
+    CTiff writer;
+    ASSERT_TRUE(writer.SaveGreyTiff(Path("good.tif"), *Grey(4, 2, 9), 600));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("bad.tif", *c.bytes);
+        QByteArray stock = *c.bytes;
+        stock[0] = stock[1] = char(0xFF);
+        Write("bad.gli", stock);
+        AllocationLimit limit(c.limit);
+        CTiff tiff;
+        EXPECT_NO_THROW(EXPECT_FALSE(tiff.LoadTiff(Path("bad.tif"))));
+        EXPECT_NO_THROW(EXPECT_FALSE(tiff.LoadGreyTiff(Path("bad.tif"))));
+        EXPECT_NO_THROW(EXPECT_FALSE(tiff.LoadStockImage(Path("bad.gli"))));
+        EXPECT_NO_THROW(EXPECT_FALSE(tiff.MergeTiffAnd(Path("bad.tif"), Path("good.tif"))));
+        EXPECT_NO_THROW(EXPECT_FALSE(tiff.MergeTiffXor(Path("good.tif"), Path("bad.tif"))));
     }
 }

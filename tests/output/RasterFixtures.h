@@ -125,10 +125,7 @@ inline GreyFile ReadGrey(const QString& path)
     f.width = header.m_nWidth;
     f.height = header.m_nHeight;
     f.dpi = header.m_nXResolution;
-    f.bytes.resize(std::size_t(f.width) * std::size_t(f.height));
-    ReadTiffRows(name.constData(), header, std::size_t(f.width), [&](int y, const BYTE* row) {
-        std::copy(row, row + f.width, f.bytes.begin() + std::ptrdiff_t(y) * f.width);
-    });
+    ReadTiffPixels(name.constData(), header, std::size_t(f.width), f.bytes);
     return f;
 }
 

@@ -1,0 +1,468 @@
+// The editing view's mouse, keys and typing, driven with real mouse and key events sent to the
+// view in its document window: the tools, selecting, moving and dragging, text editing and
+// typing with the toolbar values, the view's own keys before the accelerators, the right-click
+// menu of an image, and dropped files.
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "app/ImageKitBinding.h"
+#include "editor/GlyphoryView.h"
+#include "tests/editor/EditorFixture.h"
+
+namespace {
+
+struct ViewInput : EditorFixture {
+    CGlyphoryDoc* doc = nullptr;
+
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        MakeFrame();
+        frame->resize(1400, 900);
+        frame->show();
+        frame->activateWindow();
+        QApplication::processEvents();
+        doc = NewDocument();
+        ASSERT_TRUE(doc);
+        // The face starts without items: each test adds what it needs.
+        Face(doc).DeleteAll();
+        View()->setFocus();
+        QApplication::processEvents();
+    }
+    CGlyphoryView* View() const { return qobject_cast<CGlyphoryView*>(frame->MDIGetActive()->GetActiveView()); }
+    CStamper& face() { return Face(doc); }
+    QWidget* Port() const { return View()->viewport(); }
+    QPoint At(POINT facePoint) const
+    {
+        const POINT p = View()->LogicalToClient(facePoint);
+        return QPoint(p.x, p.y);
+    }
+    void Press(POINT at, Qt::KeyboardModifiers mods = {}) { QTest::mousePress(Port(), Qt::LeftButton, mods, At(at)); }
+    void Move(POINT to, Qt::KeyboardModifiers mods = {})
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(At(to)), Port()->mapToGlobal(QPointF(At(to))),
+                         Qt::NoButton, View()->HasCapture() ? Qt::LeftButton : Qt::NoButton, mods);
+        QApplication::sendEvent(Port(), &move);
+    }
+    void Release(POINT at, Qt::KeyboardModifiers mods = {}) { QTest::mouseRelease(Port(), Qt::LeftButton, mods, At(at)); }
+    void Drag(POINT from, POINT to, Qt::KeyboardModifiers mods = {})
+    {
+        Press(from, mods);
+        Move(POINT {(from.x + to.x) / 2, (from.y + to.y) / 2}, mods);
+        Move(to, mods);
+        Release(to, mods);
+    }
+    void Key(int key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(View(), Qt::Key(key), mods); }
+    void Type(const QString& text) { QTest::keyClicks(View(), text); }
+    // Undo steps taken since the history was last cleared (the history keeps five at most).
+    int Steps() const { return doc->m_nUndoPosition; }
+    void ClearHistory()
+    {
+        doc->m_UndoSnapshots.DeleteAll();
+        doc->m_nUndoPosition = 0;
+        doc->m_nLastUndoKind = 0;
+    }
+    static QString TextOf(const CItem* item)
+    {
+        QString text;
+        for (const CChar* c : item->m_chars)
+            if (c->m_nCode != 0)
+                text += QChar(c->m_nCode);
+        return text;
+    }
+    CItem* AddShape(int kind, RECT rect, bool selected)
+    {
+        face().AddShape(rect.left, rect.top, kind);
+        CItem* item = face().m_pCurrent;
+        item->m_rect = rect;
+        item->m_bSelected = selected ? TRUE : FALSE;
+        return item;
+    }
+};
+
+TEST_F(ViewInput, ToolsCreateItemsAndRemoveThoseTooSmall)
+{
+    CGlyphoryView* view = View();
+    // A press and release at one point adds nothing, and the tool stays.
+    view->m_nMode = kModeRectangleTool;
+    Press({1000, 500});
+    Release({1000, 500});
+    EXPECT_EQ(face().m_items.GetCount(), 0);
+    EXPECT_EQ(view->m_nMode, kModeRectangleTool);
+    EXPECT_EQ(face().m_pCurrent, nullptr);
+
+    // A 10 mm line drawn along a row keeps its height of 0.
+    view->m_nMode = kModeLineTool;
+    Drag({500, 600}, {1500, 600});
+    ASSERT_EQ(face().m_items.GetCount(), 1);
+    const CItem* line = face().m_items.GetTail();
+    EXPECT_EQ(line->m_nKind, kItemLine);
+    EXPECT_EQ(line->m_rect.top, line->m_rect.bottom);
+    EXPECT_NEAR(line->m_rect.right - line->m_rect.left, 1000, 4);
+    EXPECT_EQ(view->m_nMode, kModeSelect);
+
+    // 0.4 x 0.4 mm is too small for an ellipse; the tool stays for the next try.
+    view->m_nMode = kModeEllipseTool;
+    Drag({500, 200}, {540, 240});
+    EXPECT_EQ(face().m_items.GetCount(), 1);
+    EXPECT_EQ(view->m_nMode, kModeEllipseTool);
+    EXPECT_EQ(frame->m_pToolbarItem, nullptr);
+
+    // Pressed 0.2 mm right of the left edge, a rectangle starts on it; an ellipse and curved text
+    // do not snap.
+    struct Case {
+        int mode;
+        int kind;
+        bool snaps;
+    } cases[] = {{kModeRectangleTool, kItemRectangle, true}, {kModeEllipseTool, kItemEllipse, false},
+                 {kModeCurveTool, kItemCurvedText, false}};
+    for (const Case& c : cases) {
+        view->m_nMode = c.mode;
+        Drag({20, 300}, {900, 900});
+        const CItem* item = face().m_items.GetTail();
+        ASSERT_EQ(item->m_nKind, c.kind) << c.mode;
+        if (c.snaps)
+            EXPECT_EQ(item->m_rect.left, 0) << c.mode;
+        else
+            EXPECT_GT(item->m_rect.left, 5) << c.mode;
+    }
+    // A new item takes its undo step at its press, also one that is removed again.
+    ClearHistory();
+    view->m_nMode = kModeRectangleTool;
+    Drag({500, 500}, {510, 510});
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(ViewInput, TypeToolThenTypingTakesTheBarsValues)
+{
+    CGlyphoryView* view = View();
+    view->m_nMode = kModeTypeTool;
+    // The press puts the pointer 1 mm right of and below it; the box then grows with the mouse.
+    Press({300, 200});
+    EXPECT_EQ(QCursor::pos(), Port()->mapToGlobal(At({400, 300})));
+    EXPECT_EQ(view->m_nMode, kModeTypeTool);
+    Move({1200, 500});
+    EXPECT_EQ(view->m_nMode, 18);
+    Move({2200, 900});
+    Release({2200, 900});
+    CItem* text = face().m_pCurrent;
+    ASSERT_TRUE(text && text->m_nKind == kItemText);
+    EXPECT_EQ(view->m_nMode, kModeTextEdit);
+    EXPECT_FALSE(text->m_bSelected);
+    ASSERT_TRUE(text->m_pCaret);
+    QApplication::processEvents();
+
+    frame->m_editFontSize->setText("12pt");
+    frame->m_editLeading->setText("14pt");
+    frame->m_editCharGap->setText("0.5pt");
+    frame->m_editHScale->setText("90%");
+    frame->m_editVScale->setText("110%");
+    const int font = frame->m_comboFont->findText("Times New Roman");
+    ASSERT_GE(font, 0);
+    frame->m_comboFont->setCurrentIndex(font);
+    view->m_bDefaultBold = 1;
+    face().m_nAlign = 3;
+    ClearHistory();
+    const int steps = Steps();
+    Type("x");
+    ASSERT_EQ(TextOf(text), "x");
+    const CChar* x = text->m_chars.GetTail();
+    EXPECT_EQ(text->m_pCaret, x);
+    EXPECT_EQ(x->m_strFace, "Times New Roman");
+    EXPECT_DOUBLE_EQ(x->m_dSize, 12);
+    EXPECT_DOUBLE_EQ(x->m_dLeading, 14);
+    EXPECT_DOUBLE_EQ(x->m_dCharGap, 0.5);
+    EXPECT_DOUBLE_EQ(x->m_dWidthScale, 90);
+    EXPECT_DOUBLE_EQ(x->m_dHeightScale, 110);
+    EXPECT_TRUE(x->m_bBold);
+    EXPECT_FALSE(x->m_bItalic);
+    EXPECT_EQ(x->m_nAlign, 3);
+    EXPECT_EQ(Steps(), steps + 1);
+
+    // Values below the setters' limits are held at them.
+    frame->m_editFontSize->setText("0pt");
+    frame->m_editHScale->setText("-5%");
+    Type("a");
+    EXPECT_DOUBLE_EQ(text->m_chars.GetTail()->m_dSize, 1);
+    EXPECT_DOUBLE_EQ(text->m_chars.GetTail()->m_dWidthScale, 1);
+    frame->m_editFontSize->setText("12pt");
+    frame->m_editHScale->setText("100%");
+
+    // Three characters selected with Shift+Left and replaced by one, in one undo step.
+    Type("bc");
+    ASSERT_EQ(TextOf(text), "xabc");
+    for (int i = 0; i < 3; ++i)
+        Key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(text->GetSelectedCharCount(), 3);
+    ClearHistory();
+    const int before = Steps();
+    Type("y");
+    EXPECT_EQ(TextOf(text), "xy");
+    EXPECT_EQ(Steps(), before + 1);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(TextOf(face().m_items.GetTail()), "xabc");
+
+    // Backspace as a typed character deletes before the caret.
+    text = face().m_items.GetTail();
+    text->SelectAllChars(FALSE);
+    text->m_pCaret = text->m_chars.GetTail();
+    face().m_pCurrent = text;
+    text->m_bSelected = FALSE;
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(TextOf(text), "xab");
+}
+
+TEST_F(ViewInput, EnterTypesALineEndExceptInCurvedText)
+{
+    CGlyphoryView* view = View();
+    view->m_nMode = kModeCurveTool;
+    Drag({300, 200}, {2200, 1000});
+    CItem* curve = face().m_pCurrent;
+    ASSERT_TRUE(curve && curve->m_nKind == kItemCurvedText);
+    ASSERT_TRUE(curve->m_pCaret);
+    Type("ab");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(TextOf(curve), "ab");
+
+    view->m_nMode = kModeTypeTool;
+    Drag({300, 200}, {2200, 900});
+    CItem* text = face().m_pCurrent;
+    Type("a");
+    Key(Qt::Key_Return);
+    Type("b");
+    EXPECT_EQ(TextOf(text), QString("a\rb"));
+    // Control characters type nothing.
+    Key(Qt::Key_A, Qt::ControlModifier);  // the view's own key: selects all
+    EXPECT_EQ(TextOf(text), QString("a\rb"));
+}
+
+TEST_F(ViewInput, SelectMoveAndRubberBand)
+{
+    CGlyphoryView* view = View();
+    CItem* a = AddShape(kItemRectangle, {300, 300, 900, 700}, false);
+    CItem* b = AddShape(kItemRectangle, {1500, 300, 2100, 700}, false);
+    face().SelectAll(FALSE);
+
+    // A click on its outline selects it without moving it; a press on the selected item's move
+    // area then moves it.
+    Press({600, 320});
+    Release({600, 320});
+    EXPECT_TRUE(a->m_bSelected);
+    EXPECT_EQ(a->m_rect.left, 300);
+    EXPECT_FALSE(view->HasCapture());
+    ClearHistory();
+    const int steps = Steps();
+    Press({600, 500});
+    EXPECT_EQ(view->m_nMode, kModeMove);
+    EXPECT_TRUE(view->HasCapture());
+    Move({800, 600});
+    Release({800, 600});
+    EXPECT_NEAR(a->m_rect.left, 500, 6);
+    EXPECT_NEAR(a->m_rect.top, 400, 6);
+    EXPECT_EQ(Steps(), steps + 1);
+    EXPECT_EQ(view->m_nMode, kModeSelect);
+
+    // A band from empty canvas selects what it covers.
+    Press({-300, -300});
+    EXPECT_TRUE(view->HasCapture());
+    Move({2400, 1000});
+    EXPECT_TRUE(a->m_bSelected);
+    EXPECT_TRUE(b->m_bSelected);
+    Release({2400, 1000});
+    EXPECT_EQ(view->m_rcRubberBand.left, 0);
+    EXPECT_EQ(view->m_rcRubberBand.right, 0);
+
+    // Ctrl with a press on a move area takes that item out of the selection and drags the rest,
+    // without an undo step; the change is still marked.
+    b->m_bFill = TRUE;  // a filled rectangle is hit at its centre
+    doc->SetModifiedFlag(FALSE);
+    ClearHistory();
+    const LONG leftA = a->m_rect.left, leftB = b->m_rect.left;
+    Press({1800, 500}, Qt::ControlModifier);
+    EXPECT_FALSE(b->m_bSelected);
+    Move({1900, 500}, Qt::ControlModifier);
+    Release({1900, 500}, Qt::ControlModifier);
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_NEAR(a->m_rect.left, leftA + 100, 6);
+    EXPECT_EQ(b->m_rect.left, leftB);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(ViewInput, HandleDragsAndTheCursorsOverHandles)
+{
+    CGlyphoryView* view = View();
+    CItem* r = AddShape(kItemRectangle, {400, 300, 1400, 800}, true);
+    // Hovering shows each handle's cursor.
+    struct Case {
+        POINT at;
+        Qt::CursorShape shape;
+    } cases[] = {
+        {{900, 550}, Qt::SizeAllCursor},   // the centre moves
+        {{410, 550}, Qt::SizeHorCursor},   {{1390, 550}, Qt::SizeHorCursor},  {{900, 310}, Qt::SizeVerCursor},
+        {{900, 790}, Qt::SizeVerCursor},   {{1390, 790}, Qt::SizeFDiagCursor},
+        {{1390, 310}, Qt::SizeBDiagCursor}, {{410, 790}, Qt::SizeBDiagCursor}, {{2300, 1000}, Qt::ArrowCursor},
+        {{410, 310}, Qt::SizeAllCursor},   // the corner radius handle lies on the square corner
+    };
+    for (const Case& c : cases) {
+        Move(c.at);
+        EXPECT_EQ(Port()->cursor().shape(), c.shape) << c.at.x << "," << c.at.y;
+    }
+    // The bottom-right corner dragged out.
+    Press({1395, 795});
+    EXPECT_EQ(view->m_nMode, 18);
+    Move({1700, 900});
+    Release({1700, 900});
+    EXPECT_NEAR(r->m_rect.right, 1700, 6);
+    EXPECT_NEAR(r->m_rect.bottom, 900, 6);
+    EXPECT_EQ(view->m_nMode, kModeSelect);
+}
+
+TEST_F(ViewInput, TextEditingByMouse)
+{
+    CGlyphoryView* view = View();
+    view->m_nMode = kModeTypeTool;
+    Drag({300, 200}, {2200, 900});
+    Type("abcdef");
+    CItem* text = face().m_pCurrent;
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(text->m_pCaret, nullptr);
+    EXPECT_TRUE(text->m_bSelected);
+    QApplication::processEvents();
+    View()->viewport()->repaint();  // the layout places the characters
+
+    // Over the text box the view goes into text editing; a press places the caret and a drag
+    // selects characters.
+    const CChar* first = text->m_chars.Next(text->m_chars.GetHead());
+    const POINT left {first->m_rcCaret.left - 5, (first->m_rcCaret.top + first->m_rcCaret.bottom) / 2};
+    const CChar* last = text->m_chars.GetTail();
+    const POINT right {last->m_rcCaret.left, left.y};
+    Move(left);
+    EXPECT_EQ(view->m_nMode, kModeTextEdit);
+    EXPECT_EQ(Port()->cursor().shape(), Qt::BitmapCursor);
+    Press(left);
+    EXPECT_TRUE(view->HasCapture());
+    EXPECT_TRUE(text->m_pCaret);
+    Move(right);
+    Release(right);
+    EXPECT_GE(text->GetSelectedCharCount(), 4);
+    // Leaving the box with the mouse ends text editing mode.
+    Move({2400, 1050});
+    EXPECT_EQ(view->m_nMode, kModeSelect);
+}
+
+TEST_F(ViewInput, TheViewsOwnKeys)
+{
+    CGlyphoryView* view = View();
+    view->m_nMode = kModeTypeTool;
+    Drag({300, 200}, {2200, 900});
+    Type("ab");
+    CItem* text = face().m_pCurrent;
+    // Esc leaves editing with the text selected as a whole; Delete then removes it.
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(text->m_bSelected);
+    EXPECT_FALSE(text->m_pCaret);
+    const int count = face().m_items.GetCount();
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(face().m_items.GetCount(), count - 1);
+
+    // Backspace on a selected image deletes it; with no current item it does nothing.
+    CBitmap bits;
+    ASSERT_TRUE(bits.CreateBitmap(32, 32, 1, 1, nullptr));
+    ASSERT_TRUE(face().AddBitmapItem(&bits, 600, 100, 100));
+    ASSERT_TRUE(face().m_pCurrent && face().m_pCurrent->m_nKind == kItemImage);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(face().m_items.GetCount(), count - 1);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(face().m_items.GetCount(), count - 1);
+
+    // Arrows move two selected items 0.1 mm in one undo step; Ctrl+Z and Ctrl+Shift+Z.
+    CItem* a = AddShape(kItemRectangle, {300, 300, 900, 700}, true);
+    CItem* b = AddShape(kItemEllipse, {1000, 300, 1600, 700}, true);
+    a->m_bSelected = TRUE;
+    ClearHistory();
+    const int steps = Steps();
+    Key(Qt::Key_Right);
+    EXPECT_EQ(a->m_rect.left, 310);
+    EXPECT_EQ(b->m_rect.left, 1010);
+    EXPECT_EQ(Steps(), steps + 1);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    const CItem* a1 = face().m_items.FindIndex(face().m_items.GetCount() - 2) ? face().m_items.GetAt(face().m_items.FindIndex(face().m_items.GetCount() - 2)) : nullptr;
+    ASSERT_TRUE(a1);
+    EXPECT_EQ(a1->m_rect.top, 300);
+    EXPECT_EQ(a1->m_rect.left, 310);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    const CItem* a2 = face().m_items.GetAt(face().m_items.FindIndex(face().m_items.GetCount() - 2));
+    EXPECT_EQ(a2->m_rect.top, 310);
+    // Undo made the bars forget what they showed, so they refill.
+    EXPECT_EQ(frame->m_pToolbarItem, nullptr);
+
+    // Ctrl+A selects everything; Tab walks the items.
+    face().SelectAll(FALSE);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(face().GetSelectedCount(), face().m_items.GetCount());
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(face().GetSelectedCount(), 1);
+    EXPECT_TRUE(View()->hasFocus());  // Tab stays in the view
+}
+
+TEST_F(ViewInput, RightClickOnAnImageOpensItsMenu)
+{
+    CBitmap bits;
+    ASSERT_TRUE(bits.CreateBitmap(32, 32, 1, 1, nullptr));
+    // Not on an image: nothing.
+    AddShape(kItemRectangle, {300, 300, 900, 700}, true);
+    QTest::mouseClick(Port(), Qt::RightButton, {}, At({600, 500}));
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    ASSERT_TRUE(face().AddBitmapItem(&bits, 600, 100, 100));
+    ClearHistory();
+    const int steps = Steps();
+    QTest::mouseClick(Port(), Qt::RightButton, {}, At({2000, 900}));  // anywhere in the view
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().first()->text(), "Fit To Design Area");
+    EXPECT_EQ(Steps(), steps + 1);
+    menu->close();
+}
+
+TEST_F(ViewInput, DroppedPicturesBecomeImagesInOneUndoStep)
+{
+    LoadImageKitLibraries(QStringLiteral(GLYPHORY_PROGRAM_DIR "/Lib/"));
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    ASSERT_TRUE(picture.save(program.File("a.JPG"), "JPEG"));
+    ASSERT_TRUE(picture.save(program.File("B.JPEG"), "JPEG"));
+    program.WriteFile("b.txt", "not a picture");
+    program.WriteFile("x", "short");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(program.File("a.JPG")), QUrl::fromLocalFile(program.File("b.txt")),
+                  QUrl::fromLocalFile(program.File("x")), QUrl::fromLocalFile(program.File("B.JPEG"))});
+    doc->SetModifiedFlag(FALSE);
+    ClearHistory();
+    const int steps = Steps();
+    QDragEnterEvent enter(At({500, 500}), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Port(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(At({500, 500})), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Port(), &drop);
+    EXPECT_EQ(face().m_items.GetCount(), 2);
+    for (const CItem* item : face().m_items)
+        EXPECT_EQ(item->m_nKind, kItemImage);
+    EXPECT_EQ(Steps(), steps + 1);
+    EXPECT_TRUE(doc->IsModified());
+    // The drop stays in the view: no document was opened for it.
+    EXPECT_EQ(DocManager().GetOpenDocumentCount(), 1);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(face().m_items.GetCount(), 0);
+    FreeImageKitLibraries();
+}
+
+}  // namespace
