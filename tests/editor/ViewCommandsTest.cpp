@@ -714,12 +714,19 @@ TEST_F(ViewOnTheMachine, ReserveKeyListsTheFacesInTheReserveWindow)
     auto* reserve = dynamic_cast<CReserveDlg*>(frame->m_pReserveDlg.get());
     ASSERT_TRUE(reserve);
     EXPECT_FALSE(reserve->isVisible());
-    for (int i = 0; i < 3; ++i)
-        Key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers keys = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    Key(Qt::Key_R, keys);
     EXPECT_TRUE(reserve->isVisible());
+    // The window that opened has the focus now; the frame's keys still reach the view.
+    QApplication::setActiveWindow(reserve);
+    ASSERT_EQ(QApplication::activeWindow(), reserve);
+    for (int i = 0; i < 2; ++i) {
+        frame->UpdateCmdUI();
+        QTest::keyClick(reserve, Qt::Key_R, keys);
+    }
     const QStringList expected {program.File("Reserve1.tmp"), program.File("Reserve2.tmp"),
                                 program.File("Reserve3.tmp")};
-    EXPECT_EQ(reserve->Entries(), expected);
+    EXPECT_EQ(reserve->Entries().join(u' ').toStdString(), expected.join(u' ').toStdString());
     for (const QString& path : expected)
         EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
     EXPECT_TRUE(machine.Log().empty());  // reserving talks to no machine
