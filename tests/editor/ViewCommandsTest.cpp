@@ -26,23 +26,6 @@
 
 namespace {
 
-// Picks model M60 (40 x 11 mm), the size of the reserve sheet's faces.
-class PickM60 : public CModelPickerLink {
-public:
-    PickM60() : m_previous(SetModelPicker(this)) {}
-    ~PickM60() override { SetModelPicker(m_previous); }
-    bool PickModel(ModelChoice& choice) override
-    {
-        choice.m_strModel = QStringLiteral("M60");
-        choice.m_dWidth = 40.0;
-        choice.m_dHeight = 11.0;
-        return true;
-    }
-
-private:
-    CModelPickerLink* m_previous;
-};
-
 // Appends characters to a text item; each may be selected and styled.
 CChar* AddChar(CItem& item, char16_t code, bool selected = false)
 {
@@ -64,7 +47,7 @@ QString BoldFlags(const CItem& item)
 }
 
 struct ViewCommands : EditorFixture {
-    PickM60 pickM60;
+    PickOneModel pickM60 {"M60", 40.0, 11.0};  // the size of the reserve sheet's faces
     ScriptedDialogs dialogs;
     CGlyphoryDoc* doc = nullptr;
 
@@ -74,11 +57,7 @@ struct ViewCommands : EditorFixture {
         CMainFrame::FrameHooks().createReserveWindow = [](CMainFrame& f) -> std::unique_ptr<QDialog> {
             return std::make_unique<CReserveDlg>(&f);
         };
-        MakeFrame();
-        frame->resize(1400, 900);
-        frame->show();
-        frame->activateWindow();
-        QApplication::processEvents();
+        ShowFrame();
         doc = NewDocument();
         ASSERT_TRUE(doc);
         QApplication::processEvents();
@@ -89,7 +68,7 @@ struct ViewCommands : EditorFixture {
         EditorFixture::TearDown();
         CMainFrame::FrameHooks().createReserveWindow = nullptr;
     }
-    CGlyphoryView* View() const { return qobject_cast<CGlyphoryView*>(frame->MDIGetActive()->GetActiveView()); }
+    CGlyphoryView* View() const { return ActiveView(); }
     CStamper& Face() { return *doc->m_pStamper; }
 
     // A real key press on the view; the frame's accelerators follow the command states first, as
