@@ -27,21 +27,14 @@ int IgnoreXErrors(Display*, XErrorEvent*)
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
 
-// No key bindings, so that every key reaches the program; a click focuses and raises.
+// No key or mouse bindings, so that every key and click reaches the program unchanged.
 constexpr char kWindowManagerConfig[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <placement><policy>Smart</policy><center>yes</center></placement>
   <desktops><number>1</number></desktops>
   <keyboard></keyboard>
-  <mouse>
-    <context name="Client">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
-    </context>
-    <context name="Titlebar">
-      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
-    </context>
-  </mouse>
+  <mouse></mouse>
   <applications></applications>
 </openbox_config>
 )";
@@ -340,8 +333,8 @@ bool Desktop::Key(const QString& chord)
     QStringList parts = chord.split(u'+');
     if (chord.endsWith(QStringLiteral("++")))
         parts = chord.left(chord.size() - 2).split(u'+') << QStringLiteral("plus");
-    std::vector<KeyCode> modifiers;
-    KeyCode main = 0;
+    std::vector<unsigned char> modifiers;
+    unsigned char main = 0;
     bool shift = false;
     for (int i = 0; i < parts.size(); ++i) {
         const QString part = parts[i];
@@ -369,18 +362,22 @@ bool Desktop::Key(const QString& chord)
             modifiers.push_back(kc);
         }
     }
-    unsigned char shiftCode = 0;
-    bool unused = false;
-    if (shift && !KeyCodeFor(XK_Shift_L, &shiftCode, &unused))
-        return false;
-    for (KeyCode m : modifiers)
+    return Tap(main, shift, modifiers);
+}
+
+bool Desktop::Tap(unsigned char key, bool shifted, std::vector<unsigned char> modifiers)
+{
+    if (shifted) {
+        unsigned char shiftCode = 0;
+        bool unused = false;
+        if (!KeyCodeFor(XK_Shift_L, &shiftCode, &unused))
+            return false;
+        modifiers.push_back(shiftCode);
+    }
+    for (unsigned char m : modifiers)
         XTestFakeKeyEvent(m_display, m, True, CurrentTime);
-    if (shift)
-        XTestFakeKeyEvent(m_display, shiftCode, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, main, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, main, False, CurrentTime);
-    if (shift)
-        XTestFakeKeyEvent(m_display, shiftCode, False, CurrentTime);
+    XTestFakeKeyEvent(m_display, key, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, key, False, CurrentTime);
     for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it)
         XTestFakeKeyEvent(m_display, *it, False, CurrentTime);
     Sync();
@@ -399,18 +396,9 @@ bool Desktop::Type(const QString& text)
         bool shifted = false;
         if (!KeyCodeFor(sym, &kc, &shifted))
             return false;
-        unsigned char shiftCode = 0;
-        bool unused = false;
-        if (shifted && !KeyCodeFor(XK_Shift_L, &shiftCode, &unused))
+        if (!Tap(kc, shifted, {}))
             return false;
-        if (shifted)
-            XTestFakeKeyEvent(m_display, shiftCode, True, CurrentTime);
-        XTestFakeKeyEvent(m_display, kc, True, CurrentTime);
-        XTestFakeKeyEvent(m_display, kc, False, CurrentTime);
-        if (shifted)
-            XTestFakeKeyEvent(m_display, shiftCode, False, CurrentTime);
     }
-    Sync();
     return true;
 }
 

@@ -61,6 +61,8 @@ public:
 
 private:
     bool KeyCodeFor(unsigned long keysym, unsigned char* code, bool* shifted);
+    // Presses and releases key with the modifier keys (and Shift when shifted) held.
+    bool Tap(unsigned char key, bool shifted, std::vector<unsigned char> modifiers);
     void Sync();
     QString Property(unsigned long window, const char* name, const char* type);
 

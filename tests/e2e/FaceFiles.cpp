@@ -2,7 +2,10 @@
 
 #include <QFile>
 
+#include "app/AppState.h"
+#include "app/StampModel.h"
 #include "model/FaceFile.h"
+#include "model/GlyphoryDoc.h"
 #include "model/RuntimeClass.h"
 #include "platform/archive.h"
 
@@ -36,11 +39,14 @@ std::unique_ptr<CStamper> ReadFaceFile(const QString& path, QString* error)
     }
 }
 
-QByteArray FaceFileWithText(const QString& model, const QString& text)
+QByteArray FaceFileWithText(const QString& model, const QString& text, bool rectangle)
 {
     (void)kClassesRegistered;
     CStamper face;
     face.m_strModel = model;
+    FillStampModelTable(kEditionStandard);
+    if (const CStampModel* row = FindStampModel(model))
+        SetFaceSizeMm(face, row->m_dWidthMm, row->m_dHeightMm);
     auto* item = new CItem;
     item->m_nKind = kItemText;
     item->m_rect = { 100, 100, 3000, 900 };
@@ -56,6 +62,13 @@ QByteArray FaceFileWithText(const QString& model, const QString& text)
     for (QChar ch : text)
         add(ch.unicode());
     face.m_items.AddTail(item);
+    if (rectangle) {
+        auto* frame = new CItem;
+        frame->m_nKind = kItemRectangle;
+        frame->m_rect = { 50, 50, 3400, 1000 };
+        frame->m_dThickness = 0.5;
+        face.m_items.AddTail(frame);
+    }
     CArchive ar;
     StoreFaceFile(ar, face);
     return ar.Bytes();

@@ -24,7 +24,20 @@ QString TestName()
     return name;
 }
 
-// Hard links where the file system allows them (the program folder is large), else copies.
+bool LinkOrCopyTree(const QString& from, const QString& to);
+
+// A hard link where the file system allows it (the program folder is large), else a copy; links
+// stay links and folders are made anew.
+bool LinkOrCopy(const QFileInfo& info, const QString& target)
+{
+    if (info.isSymLink())
+        return QFile::link(info.symLinkTarget().section(u'/', -1), target);
+    if (info.isDir())
+        return LinkOrCopyTree(info.filePath(), target);
+    return ::link(QFile::encodeName(info.filePath()).constData(), QFile::encodeName(target).constData()) == 0
+        || QFile::copy(info.filePath(), target);
+}
+
 bool LinkOrCopyTree(const QString& from, const QString& to)
 {
     QDir().mkpath(to);
@@ -33,18 +46,8 @@ bool LinkOrCopyTree(const QString& from, const QString& to)
         it.next();
         const QFileInfo info = it.fileInfo();
         const QString target = to + u'/' + info.fileName();
-        if (info.isSymLink()) {
-            if (!QFile::link(info.symLinkTarget().section(u'/', -1), target))
-                return false;
-        } else if (info.isDir()) {
-            if (!LinkOrCopyTree(info.filePath(), target))
-                return false;
-        } else if (::link(
-                       QFile::encodeName(info.filePath()).constData(), QFile::encodeName(target).constData())
-                != 0
-            && !QFile::copy(info.filePath(), target)) {
+        if (!LinkOrCopy(info, target))
             return false;
-        }
     }
     return true;
 }
@@ -63,18 +66,8 @@ bool MakeProgramFolder(const QString& from, const QString& to)
         if (!wanted)
             continue;
         const QString target = to + u'/' + name;
-        if (info.isSymLink()) {
-            if (!QFile::link(info.symLinkTarget().section(u'/', -1), target))
-                return false;
-        } else if (info.isDir()) {
-            if (!LinkOrCopyTree(info.filePath(), target))
-                return false;
-        } else if (::link(
-                       QFile::encodeName(info.filePath()).constData(), QFile::encodeName(target).constData())
-                != 0
-            && !QFile::copy(info.filePath(), target)) {
+        if (!LinkOrCopy(info, target))
             return false;
-        }
     }
     return true;
 }
@@ -316,6 +309,50 @@ ScreenWindow OperatorSession::WaitForActiveWindow(const QString& title, int time
     return found;
 }
 
+ScreenWindow OperatorSession::WaitForActiveDialog(const QString& what, int timeoutMs, int index)
+{
+    ScreenWindow found;
+    WaitUntil(
+        [&] {
+            const unsigned long active = m_desktop->ActiveWindow();
+            for (const ScreenWindow& w : WindowsOf(index))
+                if (w.transientFor && w.id == active) {
+                    found = w;
+                    return true;
+                }
+            return false;
+        },
+        timeoutMs, what);
+    return found;
+}
+
+void OperatorSession::WaitForDialogsGone(int timeoutMs, int index)
+{
+    WaitUntil(
+        [&] {
+            for (const ScreenWindow& w : WindowsOf(index))
+                if (w.transientFor)
+                    return false;
+            return true;
+        },
+        timeoutMs, QStringLiteral("no dialog or message box open"));
+}
+
+void OperatorSession::CloseDocument()
+{
+    Step(QStringLiteral("File > Close"));
+    Keys(QStringLiteral("alt+f c"));
+}
+
+void OperatorSession::OpenDocument(const QString& name)
+{
+    Step(QStringLiteral("File > Open %1").arg(name));
+    Keys(QStringLiteral("ctrl+o"));
+    WaitForActiveWindow(QStringLiteral("Open"));
+    Type(name + u'\n');
+    WaitForMainTitle(MainTitleWith(name));
+}
+
 void OperatorSession::WaitForWindowGone(const QString& title, int timeoutMs, int index)
 {
     WaitUntil(
@@ -413,8 +450,11 @@ QPoint OperatorSession::ToolbarButton(unsigned id, QSize size, int index)
 {
     const QImage picture = ToolbarImage(id, size).toImage();
     std::optional<QPoint> at = FindPicture(m_desktop->Screenshot(), picture, MainWindow(index).geometry);
-    if (!at)
-        Stop(QStringLiteral("no toolbar button %1 on the screen").arg(id));
+    if (!at) {
+        const QString file = m_artifacts + QStringLiteral("/button-%1.png").arg(id);
+        picture.save(file);
+        Stop(QStringLiteral("no toolbar button %1 (%2) on the screen").arg(id).arg(file));
+    }
     return *at;
 }
 

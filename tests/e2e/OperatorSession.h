@@ -36,6 +36,11 @@ inline constexpr char kPVN[] = "GlyphoryPVN";
 
 // The main window's title without a document.
 inline constexpr char kMainTitle[] = "Inkrune Thermal Machine";
+// The main window's title while document is the active one.
+inline QString MainTitleWith(const QString& document)
+{
+    return QLatin1String(kMainTitle) + QStringLiteral(" - [") + document + u']';
+}
 
 class OperatorSession : public ::testing::Test {
 protected:
@@ -81,6 +86,10 @@ protected:
     ScreenWindow MainWindow(int index = 0);
     // Waits for a window of the program titled title that is active (has the keyboard).
     ScreenWindow WaitForActiveWindow(const QString& title, int timeoutMs = 20000, int index = 0);
+    // Waits for an active dialog or message box of the program (a window with an owner).
+    ScreenWindow WaitForActiveDialog(const QString& what, int timeoutMs = 20000, int index = 0);
+    // Waits until the program shows no dialog or message box.
+    void WaitForDialogsGone(int timeoutMs = 10000, int index = 0);
     // Waits until no window of the program is titled title.
     void WaitForWindowGone(const QString& title, int timeoutMs = 20000, int index = 0);
     // Waits until the main window's title is title.
@@ -102,6 +111,12 @@ protected:
     FaceMap WaitForFace(int width, int height, int step, int index = 0);
     // The centre of the toolbar button with command id, found by its picture of size.
     QPoint ToolbarButton(unsigned id, QSize size, int index = 0);
+
+    // --- documents ------------------------------------------------------------------------------
+    // File > Close of the active document.
+    void CloseDocument();
+    // File > Open of name, typed into the open dialog; waits for the document's title.
+    void OpenDocument(const QString& name);
 
     // --- keys -----------------------------------------------------------------------------------
     void Keys(const QString& chords); // chords separated by spaces: "alt Right Down"

@@ -6,11 +6,13 @@
 
 #include <ostream>
 
+#include "app/CommandIds.h"
 #include "app/Settings.h"
 #include "app/StampModel.h"
 #include "platform/ini.h"
 #include "tests/e2e/FaceFiles.h"
 #include "tests/e2e/OperatorSession.h"
+#include "tests/e2e/ViewSession.h"
 
 namespace {
 
@@ -27,11 +29,6 @@ int Colours(const QImage& picture)
         for (int x = 0; x < picture.width(); ++x)
             seen.insert(picture.pixel(x, y));
     return int(seen.size());
-}
-
-QString Title(const QString& document)
-{
-    return QLatin1String(kMainTitle) + QStringLiteral(" - [") + document + u']';
 }
 
 } // namespace
@@ -90,32 +87,15 @@ TEST_F(OperatorSession, DamagedDocumentOnTheCommandLineIsReportedAndOneCopyRuns)
 
     Launch(kStandard, { path });
     Step(QStringLiteral("the error about the damaged document"));
-    ScreenWindow message;
-    WaitUntil(
-        [&] {
-            for (const ScreenWindow& w : WindowsOf())
-                if (w.transientFor && w.title == QLatin1String(kMainTitle)
-                    && w.id == m_desktop->ActiveWindow()) {
-                    message = w;
-                    return true;
-                }
-            return false;
-        },
-        30000, QStringLiteral("an active message box of the program"));
+    const ScreenWindow message = WaitForActiveDialog(QStringLiteral("the program's message box"), 30000);
+    EXPECT_EQ(message.title, QLatin1String(kMainTitle));
     // Painted: more than its background.
     EXPECT_GT(Colours(Screenshot(QStringLiteral("error")).copy(message.geometry)), 2);
 
     Step(QStringLiteral("OK the message"));
     WaitForSplashGone();
     Keys(QStringLiteral("Return"));
-    WaitUntil(
-        [&] {
-            for (const ScreenWindow& w : WindowsOf())
-                if (w.transientFor)
-                    return false;
-            return true;
-        },
-        10000, QStringLiteral("the message box to close"));
+    WaitForDialogsGone();
     WaitForMainTitle(QLatin1String(kMainTitle));
     EXPECT_TRUE(Program(0).Running());
 
@@ -153,7 +133,7 @@ TEST_F(OperatorSession, FirstSaveAndOpenUseTheDocumentFolder)
     Keys(QStringLiteral("Return"));
     FillStampModelTable(1);
     const QString first = StampModelTable[0].m_strCode;
-    WaitForMainTitle(Title(first));
+    WaitForMainTitle(MainTitleWith(first));
 
     Step(QStringLiteral("File > Save, a name without a folder"));
     Keys(QStringLiteral("ctrl+s"));
@@ -162,22 +142,17 @@ TEST_F(OperatorSession, FirstSaveAndOpenUseTheDocumentFolder)
     Type(QStringLiteral("approved\n"));
     const QString saved = DocumentFolder() + QStringLiteral("/approved.glf");
     WaitForFile(saved);
-    WaitForMainTitle(Title(QStringLiteral("approved.glf")));
+    WaitForMainTitle(MainTitleWith(QStringLiteral("approved.glf")));
     QString error;
     std::unique_ptr<CStamper> face = ReadFaceFile(saved, &error);
     ASSERT_TRUE(face) << error.toStdString();
     EXPECT_EQ(face->m_strModel, first);
     EXPECT_FALSE(QFileInfo::exists(WorkFolder() + QStringLiteral("/approved.glf")));
 
-    Step(QStringLiteral("File > Close"));
-    Keys(QStringLiteral("alt+f c"));
+    CloseDocument();
     WaitForMainTitle(QLatin1String(kMainTitle));
-
-    Step(QStringLiteral("File > Open, the name alone"));
-    Keys(QStringLiteral("ctrl+o"));
-    WaitForActiveWindow(QStringLiteral("Open"));
-    Type(QStringLiteral("approved.glf\n"));
-    WaitForMainTitle(Title(QStringLiteral("approved.glf")));
+    // The name alone: the open dialog starts in the document folder.
+    OpenDocument(QStringLiteral("approved.glf"));
 }
 
 struct EditionRun {
@@ -223,18 +198,75 @@ TEST_P(EditionSession, FileNewOffersTheEditionsModels)
         Keys(QStringLiteral("Down"));
     Keys(QStringLiteral("Return"));
     const StampModelRow& last = rows.rows[rows.count - 1];
-    WaitForMainTitle(Title(QString::fromUtf16(last.code)));
+    WaitForMainTitle(MainTitleWith(QString::fromUtf16(last.code)));
     ExpectFaceShown(last, edition);
 
     Step(QStringLiteral("File > New, the first model"));
     Keys(QStringLiteral("ctrl+n"));
     WaitForActiveWindow(QStringLiteral("Select Item"));
     Keys(QStringLiteral("Return"));
-    WaitForMainTitle(Title(QString::fromUtf16(rows.rows[0].code)));
+    WaitForMainTitle(MainTitleWith(QString::fromUtf16(rows.rows[0].code)));
     ExpectFaceShown(rows.rows[0], edition);
     Screenshot(QStringLiteral("first-model"));
+
+    Step(QStringLiteral("Show Grid off and on again"));
+    const QPoint showGrid = ToolbarButton(ID_SHOW_GRID, QSize(35, 33));
+    const StampModelRow& first = rows.rows[0];
+    const int step = DefaultUnit(edition) == 2 ? 254 : 100;
+    m_desktop->Click(showGrid);
+    ParkMouse();
+    WaitUntil(
+        [&] {
+            const QImage shot = m_desktop->Screenshot();
+            return !FindFace(shot, WhiteArea(shot, MainWindow().geometry), int(first.widthMm * 100),
+                int(first.heightMm * 100), step);
+        },
+        10000, QStringLiteral("the grid to go"));
+    m_desktop->Click(showGrid);
+    ParkMouse();
+    WaitForFace(int(first.widthMm * 100), int(first.heightMm * 100), step);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionSession,
     ::testing::Values(EditionRun { kStandard, 1 }, EditionRun { kLV, 3 }, EditionRun { kPVN, 4 }),
     [](const auto& info) { return std::string(info.param.executable); });
+
+// Three edits undone and redone with the keyboard; closing with changes asks, and Cancel
+// keeps the document.
+TEST_F(ViewSession, UndoRedoByKeysAndCancelOnTheSaveQuestionKeepTheDocument)
+{
+    Start(kStandard);
+    NewFace();
+
+    Step(QStringLiteral("three edits: typing a, b, c"));
+    Type(QStringLiteral("abc"));
+    Step(QStringLiteral("Ctrl+Z twice, Ctrl+Shift+Z once"));
+    Keys(QStringLiteral("ctrl+z ctrl+z ctrl+shift+z"));
+    const QString path = SaveAs(QStringLiteral("undo.glf"));
+    auto text = [](const CStamper& face) {
+        QString all;
+        for (const CItem* item : face.m_items)
+            if (item->m_nKind == kItemText)
+                all += ItemText(*item);
+        return all;
+    };
+    std::unique_ptr<CStamper> saved = ReadFaceFile(path);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(text(*saved), u"ab");
+
+    Step(QStringLiteral("a change"));
+    Type(QStringLiteral("d"));
+    CloseDocument();
+    Step(QStringLiteral("the save question: Cancel"));
+    WaitForActiveDialog(QStringLiteral("the question to save the changes"));
+    Screenshot(QStringLiteral("question"));
+    Keys(QStringLiteral("Escape"));
+    WaitForDialogsGone();
+    WaitForMainTitle(MainTitleWith(QStringLiteral("undo.glf")));
+
+    Step(QStringLiteral("the document is still open: Ctrl+S saves the change"));
+    Keys(QStringLiteral("ctrl+s"));
+    WaitForSavedFace(
+        path, [&](const CStamper& face) { return text(face) == u"abd"; },
+        QStringLiteral("undo.glf holding \"abd\""));
+}

@@ -43,24 +43,9 @@ struct StartupWithFrame : ::testing::Test {
 
     BOOL Start(const QString& exeName, const QStringList& args = {})
     {
-        theApp.m_hooks = {};
-        InstallEditorHooks(frame);
-        theApp.m_strModulePath = program.Path() + exeName;
-        return theApp.InitInstance(args);
+        return StartProgram(frame, program.Path() + exeName, args);
     }
-    void TearDown() override
-    {
-        DocManager().RemoveAllTemplates();
-        frame.reset();
-        EditorFixture::Flush();
-        theApp.ExitInstance();
-        theApp.m_hooks = {};
-        theApp.m_strModulePath.clear();
-        SetThreadUILanguage(0x0409);
-        LanguageIndex = 0;
-        Edition = kEditionStandard;
-        FillStampModelTable(Edition);
-    }
+    void TearDown() override { StopProgram(frame); }
     QStringList Captions() const
     {
         QStringList captions;

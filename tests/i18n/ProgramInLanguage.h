@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/Language.h"
-#include "editor/EditorStartup.h"
 #include "platform/ini.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -36,23 +35,13 @@ struct ProgramInLanguage : ::testing::TestWithParam<Language> {
     {
         ini::WritePrivateProfileString(QStringLiteral("Settings"), QStringLiteral("Language"),
                                        QString::number(GetParam().index), program.File(QStringLiteral("Language.ini")));
-        theApp.m_hooks = {};
-        InstallEditorHooks(frame);
-        theApp.m_strModulePath = program.Path() + QStringLiteral("Glyphory");
-        ASSERT_TRUE(theApp.InitInstance({}));
+        ASSERT_TRUE(StartProgram(frame, program.Path() + QStringLiteral("Glyphory")));
         ASSERT_TRUE(frame);
         ASSERT_EQ(LanguageIndex, GetParam().index);
     }
     void TearDown() override
     {
         DocManager().CloseAllDocuments();
-        DocManager().RemoveAllTemplates();
-        frame.reset();
-        EditorFixture::Flush();
-        theApp.ExitInstance();
-        theApp.m_hooks = {};
-        theApp.m_strModulePath.clear();
-        SetThreadUILanguage(0x0409);
-        LanguageIndex = 0;
+        StopProgram(frame);
     }
 };

@@ -12,6 +12,7 @@
 #include "acquire/ImageEditorDlg.h"
 #include "acquire/ImageImportDlg.h"
 #include "acquire/InputPhotoNoDlg.h"
+#include "acquire/ScanUtilityDlg.h"
 #include "acquire/StockImageDlg.h"
 #include "app/CommandIds.h"
 #include "editor/AboutDlg.h"
@@ -143,9 +144,11 @@ TEST_P(TextsFit, TheEnglishDialogsStayLeftToRightAndFitTheirTexts)
     picture->CreateBitmap(64, 32, 1, 1, nullptr);
     editor.SetPicture(std::move(picture));
     LookWhileOpen(editor, "image_editor");
+    CScanUtilityDlg scan;  // as made, before it asks the scanners
+    Look(scan, "scan");
     ASSERT_TRUE(frame->m_pReserveDlg);
     Look(*frame->m_pReserveDlg, "reserve");
-    for (QWidget* dialog : QWidgetList{&about, &information, &tutorial, &editor, frame->m_pReserveDlg.get()})
+    for (QWidget* dialog : QWidgetList{&about, &information, &tutorial, &editor, &scan, frame->m_pReserveDlg.get()})
         EXPECT_EQ(dialog->layoutDirection(), Qt::LeftToRight) << dialog->metaObject()->className();
 }
 
