@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QJsonDocument>
@@ -132,6 +133,8 @@ void CScanAreaView::mouseMoveEvent(QMouseEvent* event)
 CScanSettingsDlg::CScanSettingsDlg(int scan, const QByteArray& source, const QString& device, QWidget* parent)
     : CDialog(parent), m_nScan(scan), m_source(source), m_device(device)
 {
+    // Translated, so in the language's direction, unlike the English-only Scan dialog it comes from.
+    setLayoutDirection(QGuiApplication::layoutDirection());
     setWindowTitle(tr("Scanner Settings"));
     auto* main = new QVBoxLayout(this);
     main->setSizeConstraint(QLayout::SetFixedSize);
