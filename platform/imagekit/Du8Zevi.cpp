@@ -48,17 +48,12 @@ Message SettingPairs(const char* settings)
     const QJsonObject object = QJsonDocument::fromJson(QByteArray(settings)).object();
     for (const char* name : kDialogOptions) {
         const QJsonValue value = object.value(QLatin1String(name));
-        std::string text;
-        if (value.isString())
-            text = value.toString().toStdString();
-        else if (value.isDouble())
-            text = wire::Text(value.toDouble());
-        else if (value.isBool())
-            text = value.toBool() ? "1" : "0";
-        else
+        if (!value.isString() && !value.isDouble() && !value.isBool())
             continue;
-        pairs.push_back(name);
-        pairs.push_back(text);
+        pairs.emplace_back(name);
+        pairs.push_back(value.isString()   ? value.toString().toStdString()
+                        : value.isDouble() ? wire::Text(value.toDouble())
+                                           : wire::Text((long long)value.toBool()));
     }
     return pairs;
 }
