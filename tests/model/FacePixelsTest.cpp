@@ -432,4 +432,58 @@ TEST(FacePixels, GreyImagesOnScreenFollowTheirBitsAndSize)
     EXPECT_EQ(GreyOnScreen(copy, 1.0), changed);
 }
 
+// A 1-bit image's screen pixels (400 x 300) with the face's origin at origin pixels.
+QImage OneBitOnScreen(const CItem& item, POINT origin)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(400, 300, 1, 32, nullptr);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 400, 300, RGB(255, 255, 255));
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(26458, 26458);
+    dc.SetViewportExt(10000, 10000);
+    dc.SetViewportOrg(origin);
+    item.DrawImage(&dc);
+    dc.SelectObject(old);
+    return ToQImage(bitmap);
+}
+
+TEST(FacePixels, OneBitImagesOnScreenFollowTheirBitsColoursAndPlace)
+{
+    // 64 x 48 pixels shrunk onto about 57 x 43 screen pixels: the halftone stretch mixes them.
+    std::unique_ptr<CItem> item(MakeImageItem(64, 48, false));
+    item->m_rect = RECT {0, 0, 1500, 1125};
+    const QImage plain = OneBitOnScreen(*item, {0, 0});
+    // Shifted up and left, the same pixels show shifted.
+    const QImage shifted = OneBitOnScreen(*item, {-20, -10});
+    int differ = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 50; ++x)
+            differ += shifted.pixel(x, y) != plain.pixel(x + 20, y + 10);
+    EXPECT_EQ(differ, 0);
+    // Selected, its black dots are red.
+    item->m_bSelected = 1;
+    const QImage selected = OneBitOnScreen(*item, {0, 0});
+    int red = 0, black = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 70; ++x) {
+            red += selected.pixel(x, y) == qRgb(255, 0, 0);
+            black += plain.pixel(x, y) == qRgb(0, 0, 0);
+        }
+    EXPECT_GT(black, 0);
+    EXPECT_EQ(red, black);
+    // Changed in place, the picture shows the new bits, as a copy of them does.
+    item->m_bSelected = 0;
+    for (int i = 0; i < item->m_nImageBytes; ++i)
+        item->m_pImageBits[i] = BYTE(~item->m_pImageBits[i]);
+    const QImage inverted = OneBitOnScreen(*item, {0, 0});
+    CItem copy;
+    CopyItem(*item, copy);
+    const QImage fresh = OneBitOnScreen(copy, {0, 0});
+    EXPECT_NE(inverted, plain);
+    EXPECT_EQ(inverted, fresh);
+}
+
 }  // namespace
