@@ -226,7 +226,7 @@ CImageImportDlg::~CImageImportDlg() = default;
 int CImageImportDlg::DoModal()
 {
     OnInitDialog();
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    return RunModal(*this) == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
 void CImageImportDlg::OnInitDialog()

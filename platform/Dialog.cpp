@@ -34,6 +34,11 @@ DialogRunner* SetDialogRunner(DialogRunner* runner)
     return previous;
 }
 
+int RunModal(QDialog& dialog)
+{
+    return g_runner->Run(dialog);
+}
+
 CDialog::CDialog(QWidget* parent) : QDialog(parent ? parent : QApplication::activeWindow())
 {
     setModal(true);

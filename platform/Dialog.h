@@ -20,6 +20,8 @@ public:
 
 // Installs runner for every modal dialog (nullptr restores QDialog::exec); returns the previous one.
 DialogRunner* SetDialogRunner(DialogRunner* runner);
+// Runs a dialog that is no CDialog (Qt's print dialogs, for one) through the installed runner.
+int RunModal(QDialog& dialog);
 
 // A dialog whose children are placed for left to right, as in the resources: when it runs right
 // to left (Arabic), each child moves to the mirrored place from the right edge, as a mirrored

@@ -27,16 +27,12 @@ struct ViewDisplay : EditorFixture {
     void SetUp() override
     {
         EditorFixture::SetUp();
-        MakeFrame();
-        frame->resize(1400, 900);
-        frame->show();
-        frame->activateWindow();
-        QApplication::processEvents();
+        ShowFrame();
         doc = NewDocument();
         ASSERT_TRUE(doc);
         QApplication::processEvents();
     }
-    CGlyphoryView* View() const { return qobject_cast<CGlyphoryView*>(frame->MDIGetActive()->GetActiveView()); }
+    CGlyphoryView* View() const { return ActiveView(); }
     // Paints the view now, as the system would.
     void Paint() const
     {
@@ -410,27 +406,15 @@ struct Splash : ::testing::Test {
     BOOL Start(const QStringList& args = {})
     {
         RegisterModelClasses();
-        theApp.m_hooks = {};
-        InstallEditorHooks(frame);
-        theApp.m_strModulePath = program.Path() + "Glyphory";
-        return theApp.InitInstance(args);
+        return StartProgram(frame, program.Path() + "Glyphory", args);
     }
     void TearDown() override
     {
         if (CSplashWnd::s_pInstance)
             CSplashWnd::s_pInstance->DestroyWindow();
-        DocManager().RemoveAllTemplates();
-        frame.reset();
-        EditorFixture::Flush();
-        theApp.ExitInstance();
-        theApp.m_hooks = {};
-        theApp.m_strModulePath.clear();
+        StopProgram(frame);
         CSplashWnd::SetEnabled(FALSE);
         CMainFrame::FrameHooks() = {};
-        SetThreadUILanguage(0x0409);
-        LanguageIndex = 0;
-        Edition = kEditionStandard;
-        FillStampModelTable(Edition);
     }
     // The New button of the main bar.
     QWidget* NewButton() const { return frame->m_barMain->widgetForAction(frame->m_barMain->actions().first()); }
