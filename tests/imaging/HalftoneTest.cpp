@@ -134,6 +134,34 @@ TEST(Halftone, NearWhitePixelsStayWhiteWhateverTheCellMean)
     }
 }
 
+TEST(Halftone, ProofAndLabelLevelsComeFromTheDarkPixelsAndMeetTheirThresholds)
+{
+    // One cell: column 2 dark grey m, every other pixel 241, which counts as white and is left
+    // out of the mean. The level then lands on or just below the threshold of one entry:
+    // proof (m x 190 / 255) + 50 against entry 7 at (2, 3), threshold 57; label
+    // (m x 205 / 255) + 50 against entry 10 at (2, 0), threshold 52.
+    auto cell = [](int w, int h, int m) {
+        return Colour(w, h, [m](int x, int) { return x == 2 ? RGB(m, m, m) : RGB(241, 241, 241); });
+    };
+    struct Case {
+        const char* name;
+        std::unique_ptr<CBitmap> result;
+        int x, y;
+        bool white;
+    } cases[] = {
+        {"proof, level 57", CTiff::HalftoneProof(cell(8, 4, 10)), 2, 3, true},
+        {"proof, level 56", CTiff::HalftoneProof(cell(8, 4, 9)), 2, 3, false},
+        {"label, level 52", CTiff::HalftoneLabel(cell(10, 5, 3)), 2, 0, true},
+        {"label, level 51", CTiff::HalftoneLabel(cell(10, 5, 2)), 2, 0, false},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.result);
+        EXPECT_EQ(IsWhite32(*c.result, c.x, c.y), c.white);
+        EXPECT_TRUE(IsWhite32(*c.result, 3, 1));  // a 241 pixel
+    }
+}
+
 TEST(Halftone, ProofFlagHandsOverToTheProofVariant)
 {
     {

@@ -395,6 +395,42 @@ TEST(FaceDraw, OutputPassesAndNoTrackers)
     EXPECT_TRUE(Ops(dc).contains(QStringLiteral("TextOut")));
 }
 
+TEST(FaceDraw, CurvedTextIsLeftOutOfOutputPassOne)
+{
+    // Curved text laid out forwards and backwards, plain and reversed: drawn in pass 0 only.
+    struct Case {
+        int mode;
+        BOOL fill;
+    } cases[] = {{0, FALSE}, {1, FALSE}, {0, TRUE}, {1, TRUE}};
+    for (const Case& c : cases) {
+        CStamper face;
+        face.m_nWidth = 5400;
+        face.m_nHeight = 3400;
+        auto* curved = new CItem;
+        curved->m_nKind = kItemCurvedText;
+        curved->m_rect = RECT {500, 500, 4500, 3000};
+        curved->m_dStartAngle = 0;
+        curved->m_dEndAngle = 180;
+        curved->m_nMode = c.mode;
+        curved->m_bFill = c.fill;
+        for (char16_t code : {u'\0', u'A', u'B'}) {
+            auto* ch = new CChar;
+            ch->m_nCode = code;
+            ch->m_strFace = QStringLiteral("Liberation Sans");
+            ch->m_dSize = 12.0;
+            curved->m_chars.AddTail(ch);
+        }
+        face.m_items.AddTail(curved);
+        for (int pass : {0, 1}) {
+            RenderFlags flags(1, pass, 0, 0);
+            CRecordingDC dc;
+            MapOutput(dc);
+            face.Draw(&dc);
+            EXPECT_EQ(Of(dc, "TextOut").size(), pass ? 0u : 2u) << "mode " << c.mode << " fill " << c.fill << " pass " << pass;
+        }
+    }
+}
+
 struct TrackerCase {
     const char* name;
     int kind;

@@ -88,6 +88,7 @@ TEST(TextCaret, FromPointFollowsTheBoxMiddlesAndLineEnds)
     // ^ A B | \r C D: A 0..100, B 100..200 on row 0; the line end and C, D on row 1.
     struct Case {
         int mode, x, y, caret;
+        const char* text = "AB\rCD";
     } cases[] = {
         {0, 30, 50, 0},    // left half of A: before A
         {0, 130, 50, 1},   // left half of B: after A
@@ -99,11 +100,14 @@ TEST(TextCaret, FromPointFollowsTheBoxMiddlesAndLineEnds)
         {0, 30, 900, 5},   // below everything: the last character
         {1, 130, 50, 0},   // right-to-left: the first box whose middle lies left of x
         {1, -50, 50, 5},   // no middle left of x: the last character
+        // A B | C D: B is the last of its line, which wrapped before C.
+        {0, 900, 50, 2, "AB|CD"},  // right of B: after B
+        {0, 900, 250, 4, "AB|CD"},
     };
     for (const Case& c : cases) {
-        auto item = BoxedText("AB\rCD", c.mode);
+        auto item = BoxedText(c.text, c.mode);
         item->SetCaretFromPoint(c.x, c.y);
-        EXPECT_EQ(CaretIndex(*item), c.caret) << c.mode << " " << c.x << "," << c.y;
+        EXPECT_EQ(CaretIndex(*item), c.caret) << c.text << " " << c.mode << " " << c.x << "," << c.y;
     }
 }
 

@@ -346,6 +346,31 @@ TEST(BoxText, AppliesLeadingAndCharacterGap)
     EXPECT_EQ(t[2]->m_rcBox.left, int(t[1]->m_rcBox.right - kPt * 100));
 }
 
+TEST(BoxText, TheWrapCountsEachGapTruncated)
+{
+    // A B C D with a gap of +-1.5 pt (52.92 units, 52 truncated) after A, B and C: the box holds
+    // the word exactly when it is the widths plus three truncated gaps wide.
+    Output dc;
+    auto probe = Text(QStringLiteral("ABCD"), RECT {});
+    int widths = 0;
+    for (CChar* c : List(*probe))
+        widths += c->m_nCode ? W(*probe, dc, c) : 0;
+    struct Case {
+        double gap;
+        int slack;  // box width minus the widths
+        bool wraps;
+    } cases[] = {{1.5, 156, false}, {1.5, 155, true}, {-1.5, -156, false}, {-1.5, -157, true}};
+    for (const Case& k : cases) {
+        auto item = Text(QStringLiteral("ABCD"), RECT {1000, 0, 1000 + widths + k.slack, 0});
+        for (CChar* c : List(*item))
+            c->m_dCharGap = k.gap;
+        item->DrawText(&dc);
+        auto c = List(*item);
+        EXPECT_EQ(bool(c[4]->m_bSoftBreak), k.wraps) << k.gap << " " << k.slack;
+        EXPECT_FALSE(c[2]->m_bSoftBreak || c[3]->m_bSoftBreak) << k.gap << " " << k.slack;
+    }
+}
+
 TEST(BoxText, RunTimeFieldsAreInReadingOrderWithCaretsAtTheRightEdges)
 {
     Output dc;
