@@ -1,11 +1,13 @@
 // The Thermal Print command against the simulated machine, in-process; the test answers the
 // print-mode dialog and the tray prompts.
+#include <QCryptographicHash>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "RasterFixtures.h"
 #include "SimulatedMachine.h"
 #include "output/Convert.h"
+#include "output/MachineCommands.h"
 #include "output/PrintPrompts.h"
 #include "output/ThermalPrintCommand.h"
 
@@ -85,6 +87,8 @@ protected:
     {
         if (auto* mode = dynamic_cast<CSelectPrintModeDlg*>(&dialog)) {
             modeDialogs.push_back(mode->m_btnLabel->isEnabled() ? 0 : 1);
+            if (atModeDialog)
+                atModeDialog();
             QPushButton* button = modeAnswer == PRINT_MODE_STAMP   ? mode->m_btnStamp
                                   : modeAnswer == PRINT_MODE_LABEL ? mode->m_btnLabel
                                                                    : mode->m_btnCancel;
@@ -177,6 +181,7 @@ protected:
 
     CThermalPrintCommand command;
     int modeAnswer = PRINT_MODE_STAMP;
+    std::function<void()> atModeDialog;  // after the parameter check, before the render
     bool trayOk = true;
     int ink = 0;
     std::vector<int> modeDialogs;  // each one's Label button disabled
@@ -220,6 +225,61 @@ TEST_F(ThermalPrintCommandTest, DieAndLabelJobsSendTheGradedMergedPasses)
         EXPECT_EQ(filesAtPrompt, merged) << c.what;
         EXPECT_TRUE(WorkFiles().isEmpty()) << c.what;
         EXPECT_TRUE(messages.shown.empty()) << c.what;
+    }
+}
+
+TEST_F(ThermalPrintCommandTest, FixedFacesReachTheMachineAsFixedRasters)
+{
+    // Faces of shapes and pictures only, so that no font enters them: what the machine receives
+    // is held to fixed digests, and a change anywhere on the road (drawing, thickening, grading,
+    // merging, sending) shows, not only one in how the steps are joined.
+    auto face = [](const char* model, int w, int h) {
+        auto doc = FaceDocument(model, w, h);
+        CStamper& f = *doc->m_pStamper;
+        f.m_nBorder = f.IsRoundModel() ? 1 : 2;
+        f.m_dBorderLine = 0.3;
+        f.m_dBorderWidth = w / 100.0 - 1;
+        f.m_dBorderHeight = h / 100.0 - 1;
+        f.m_dBorderRadiusX = f.m_dBorderRadiusY = 1.5;
+        AddItem(f, kItemLine, RECT {w / 10, h / 5, w - w / 10, h / 4}, false)->m_dThickness = 0.1;
+        CItem* block = AddItem(f, kItemRectangle, RECT {w / 5, h / 3, w / 2, h - h / 5}, false);
+        block->m_dThickness = 0.2;
+        block->m_bFill = 1;
+        CItem* cut = AddItem(f, kItemEllipse, RECT {w / 4, h * 2 / 5, w * 2 / 5, h * 3 / 4}, false);
+        cut->m_nMode = 1;  // reversed: cut out of the block in pass 1
+        cut->m_bFill = 1;
+        AddPicture(f, Block(40, 12), w * 6 / 1000, h * 6 / 1000);
+        AddGreyPicture(f, RECT {w * 2 / 5, h / 3, w * 9 / 10, h * 4 / 5}, 90, 6, 5);  // over the block's end
+        return doc;
+    };
+    struct Case {
+        const char* what;
+        const char* model;
+        int w, h, mode, ink;
+        const char* digest;
+    } cases[] = {
+        {"M60 die", "M60", 4000, 1100, PRINT_MODE_STAMP, 0, "063c82fef49a6986"},
+        {"M60 label", "M60", 4000, 1100, PRINT_MODE_LABEL, 0, "7a149e720fd5fead"},
+        {"M60 purple label", "M60", 4000, 1100, PRINT_MODE_LABEL, 1, "67243661b9677c42"},
+        {"M82 die", "M82", 1400, 1400, PRINT_MODE_STAMP, 0, "dd06e7d6c3df837e"},
+    };
+    PrintQNumScope plain(0);  // no model code: it is text
+    for (const Case& c : cases) {
+        auto doc = face(c.model, c.w, c.h);
+        const bool label = c.mode == PRINT_MODE_LABEL;
+        machine.ChangeState([&](heatsim::MachineState& s) {
+            s.mediaAdapter = uint8_t(RequiredMediaAdapter(QString::fromLatin1(c.model), label));
+            s.tray = heatsim::TRAY_OUT;
+        });
+        modeAnswer = c.mode;
+        ink = c.ink;
+        Run(*doc);
+        const std::vector<heatsim::Raster> rasters = machine.Rasters();
+        ASSERT_EQ(rasters.size(), 1u) << c.what;
+        const QByteArray bytes(reinterpret_cast<const char*>(rasters[0].bytes.data()), qsizetype(rasters[0].bytes.size()));
+        const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16);
+        EXPECT_EQ(digest.toStdString(), std::string(c.digest))
+            << c.what << ", " << rasters[0].lines << " lines";
     }
 }
 
@@ -484,6 +544,37 @@ TEST_F(ThermalPrintCommandTest, M61DieHalvesWordOneAroundThePrint)
     Run(*m61);
     EXPECT_EQ(Received(heatsim::CMD_SET_PARAM_TABLE), 0);
     EXPECT_EQ(machine.State().parameterBlock2[1], 1);
+
+    // Word 1 on its rule and word 18 apart from it when the job starts (the machine's own
+    // values, after the check): word 1 is half way to word 18 while the raster goes and back after.
+    machine.ChangeState([](heatsim::MachineState& s) {
+        s.parameterBlock2 = GoodBlock2();
+        s.mediaAdapter = 2;
+        s.tray = heatsim::TRAY_OUT;
+    });
+    atModeDialog = [&] {
+        machine.ChangeState([](heatsim::MachineState& s) {
+            s.parameterBlock2[0] = 100;
+            s.parameterBlock2[1] = 310;
+            s.parameterBlock2[18] = 200;
+        });
+    };
+    modeAnswer = PRINT_MODE_STAMP;
+    Run(*m61);
+    atModeDialog = {};
+    order.clear();
+    for (const heatsim::LoggedFrame& f : machine.Log()) {
+        if (!f.toMachine)
+            continue;
+        if (f.code == heatsim::CMD_SET_PARAM_TABLE && f.sub == heatsim::PARAM_TABLE2 && f.bytes.size() >= 16)
+            order.push_back("word 1 = " + std::to_string(f.bytes[14] << 8 | f.bytes[15]));
+        else if (f.code == heatsim::CMD_PRINT_DATA)
+            order.push_back("raster");
+        else if (f.code == heatsim::CMD_PRINT_END)
+            order.push_back("end");
+    }
+    EXPECT_EQ(order, (Names {"word 1 = 255", "raster", "end", "word 1 = 310"}));
+    EXPECT_EQ(machine.State().parameterBlock2[1], 310);
 }
 
 TEST_F(ThermalPrintCommandTest, TutorialFollowsAPrintedDieInLV)
