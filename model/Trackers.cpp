@@ -4,6 +4,7 @@
 #include "model/DcState.h"
 #include "model/FaceBitmaps.h"
 #include "model/Item.h"
+#include "model/ModelMath.h"
 
 namespace {
 
@@ -22,11 +23,14 @@ struct HandleSize {
     SIZE a, e;
 };
 
-void Box(CDC* dc, int l, int t, int r, int b) { dc->Rectangle(l, t, r, b); }
+// Coordinates beside an item's, held within the int range (damaged documents reach its ends).
+int At(long long v) { return modelmath::ClampToInt(v); }
+
+void Box(CDC* dc, long long l, long long t, long long r, long long b) { dc->Rectangle(At(l), At(t), At(r), At(b)); }
 
 void Square(CDC* dc, POINT p, const HandleSize& s)
 {
-    dc->Rectangle(p.x - s.a.cx, p.y - s.a.cy, p.x + s.e.cx, p.y + s.e.cy);
+    Box(dc, (long long)p.x - s.a.cx, (long long)p.y - s.a.cy, (long long)p.x + s.e.cx, (long long)p.y + s.e.cy);
 }
 
 void ClosedOutline(CDC* dc, const RECT& r)
@@ -46,9 +50,10 @@ void CentreMark(CDC* dc, const RECT& r)
     const SIZE size = PixelsToLogical(dc, 13);
     const POINT c = r.CenterPoint();
     const COLORREF text = dc->SetTextColor(kBlack);
-    dc->StretchBlt(c.x - size.cx / 2, c.y - size.cy / 2, size.cx, size.cy, &memory, 0, 0, 13, 13, MERGEPAINT);
+    const int x = At((long long)c.x - size.cx / 2), y = At((long long)c.y - size.cy / 2);
+    dc->StretchBlt(x, y, size.cx, size.cy, &memory, 0, 0, 13, 13, MERGEPAINT);
     dc->SetTextColor(kRed);
-    dc->StretchBlt(c.x - size.cx / 2, c.y - size.cy / 2, size.cx, size.cy, &memory, 0, 0, 13, 13, SRCAND);
+    dc->StretchBlt(x, y, size.cx, size.cy, &memory, 0, 0, 13, 13, SRCAND);
     dc->SetTextColor(text);
     if (old)
         memory.SelectObject(old);
@@ -57,7 +62,7 @@ void CentreMark(CDC* dc, const RECT& r)
 void TextTracker(CDC* dc, const CItem& item, const HandleSize& s)
 {
     const RECT& r = item.m_rect;
-    const LONG ax = s.a.cx, ay = s.a.cy, ex = s.e.cx, ey = s.e.cy;
+    const long long ax = s.a.cx, ay = s.a.cy, ex = s.e.cx, ey = s.e.cy;
     std::unique_ptr<CBitmap> hatch = LoadFaceBitmap(kBitmapTextFrame);
     const LOGBRUSH pattern{BS_PATTERN, 0, hatch.get()};
     CPen framePen;
@@ -68,8 +73,8 @@ void TextTracker(CDC* dc, const CItem& item, const HandleSize& s)
     dc->SetBkMode(TRANSPARENT);
 
     state.Select(&framePen);
-    const POINT frame[5] = {{r.left - ax, r.top - ay}, {r.right + ax, r.top - ay}, {r.right + ax, r.bottom + ay},
-                            {r.left - ax, r.bottom + ay}, {r.left - ax, r.top - ay}};
+    const int fl = At(r.left - ax), ft = At(r.top - ay), fr = At(r.right + ax), fb = At(r.bottom + ay);
+    const POINT frame[5] = {{fl, ft}, {fr, ft}, {fr, fb}, {fl, fb}, {fl, ft}};
     dc->Polyline(frame, 5);
     state.Select(&outlinePen);
     ClosedOutline(dc, r);
@@ -104,7 +109,8 @@ void LineTracker(CDC* dc, const CItem& item, const HandleSize& s)
 void RectangleTracker(CDC* dc, const CItem& item, const HandleSize& s)
 {
     const RECT& r = item.m_rect;
-    const POINT radius{r.left + int(100 * item.m_dRadiusX), r.top + int(100 * item.m_dRadiusY)};
+    const POINT radius{modelmath::ClampToInt((long long)r.left + modelmath::TruncToInt(100 * item.m_dRadiusX)),
+                       modelmath::ClampToInt((long long)r.top + modelmath::TruncToInt(100 * item.m_dRadiusY))};
     CPen guide(PS_DOT, 0, kGrey);
     CPen black(PS_SOLID, 0, kBlack);
     CBrush green(kGreen);
@@ -125,7 +131,7 @@ POINT EllipsePoint(const RECT& r, double angle)
 {
     double x, y;
     CItem::GetEllipsePointAtAngle(r, angle, x, y);
-    return POINT{int(x), int(y)};
+    return POINT{modelmath::TruncToInt(x), modelmath::TruncToInt(y)};
 }
 
 void CurvedTextTracker(CDC* dc, const CItem& item, const HandleSize& s)

@@ -46,7 +46,11 @@ struct RECT {
     }
     void OffsetRect(LONG dx, LONG dy) { left += dx; right += dx; top += dy; bottom += dy; }
     void InflateRect(LONG dx, LONG dy) { left -= dx; right += dx; top -= dy; bottom += dy; }
-    POINT CenterPoint() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    // In 64 bits: the sum of two coordinates may leave the range (damaged documents).
+    POINT CenterPoint() const
+    {
+        return {LONG(((long long)left + right) / 2), LONG(((long long)top + bottom) / 2)};
+    }
     friend bool operator==(const RECT&, const RECT&) = default;
 };
 

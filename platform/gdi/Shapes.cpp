@@ -126,13 +126,11 @@ Region RoundRectRegion(const RECT& r, int ew, int eh)
     int shift = w - ew;
     for (int y = 0; y < h; ++y) {
         Span s {r.left, r.right};
-        if (y < upper) {
-            const Span& c = corner[size_t(y)];
-            s = Span {r.left + c.x0, r.left + c.x1 + shift};
-        } else if (y >= h - (eh - upper)) {
-            const Span& c = corner[size_t(y - (h - eh))];
-            s = Span {r.left + c.x0, r.left + c.x1 + shift};
-        }
+        const Span* c = y < upper ? &corner[size_t(y)] : y >= h - (eh - upper) ? &corner[size_t(y - (h - eh))] : nullptr;
+        if (c && c->x0 > c->x1)
+            s = Span {r.left, r.left};  // a row the corner ellipse does not reach: empty
+        else if (c)
+            s = Span {r.left + c->x0, r.left + c->x1 + shift};
         rows[size_t(y)] = s;
     }
     return Region::FromRowSpans(r.top, rows);
