@@ -84,17 +84,20 @@ bool CGlyphoryView::PrepareViewDC(CDC* dc) const
     dc->SetViewportExt(10000, 10000);
     dc->SetWindowExt(d, d);
 
+    // Centred in 64 bits: a damaged document's face size may lie anywhere in the int range.
+    auto centred = [](long long room, long long size) { return LONG((room - size) / 2); };
     SIZE offset;
     if (ZoomFactor() > 1.0) {
-        offset = SIZE {(face->m_nCanvasWidth - face->m_nWidth) / 2, (face->m_nCanvasHeight - face->m_nHeight) / 2};
+        offset = SIZE {centred(face->m_nCanvasWidth, face->m_nWidth), centred(face->m_nCanvasHeight, face->m_nHeight)};
     } else {
         SIZE inUnits {client.width(), client.height()};
         dc->DPtoLP(&inUnits);
-        offset = SIZE {(inUnits.cx - face->m_nWidth) / 2, (inUnits.cy - face->m_nHeight) / 2};
+        offset = SIZE {centred(inUnits.cx, face->m_nWidth), centred(inUnits.cy, face->m_nHeight)};
     }
     dc->LPtoDP(&offset);
     const POINT scroll = GetScrollPosition();
-    dc->SetViewportOrg(offset.cx - scroll.x, offset.cy - scroll.y);
+    auto origin = [](long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+    dc->SetViewportOrg(origin((long long)offset.cx - scroll.x), origin((long long)offset.cy - scroll.y));
     return true;
 }
 

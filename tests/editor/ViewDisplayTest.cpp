@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include "app/CommandIds.h"
+#include "app/DocManager.h"
 #include "app/FileDialog.h"
 #include "editor/EditorStartup.h"
 #include "editor/GlyphoryView.h"
@@ -154,6 +155,23 @@ TEST_F(ViewDisplay, GridAndFaceOutlineArePainted)
     EXPECT_LT(darkAlong(), withGrid);
     // Outside the face and its outline the canvas stays white.
     EXPECT_EQ(Pixel(2, 2), qRgb(255, 255, 255));
+}
+
+TEST_F(ViewDisplay, ADamagedFaceSizePaintsAtEveryZoom)
+{
+    // A document that reads cleanly with a face width of -2^31 opens, paints and zooms.
+    ASSERT_TRUE(DocManager().OpenDocumentFile(
+        QStringLiteral(GLYPHORY_SOURCE_DIR "/tests/fuzz/corpus/glf/m32-width-int-min.glf")));
+    QApplication::processEvents();
+    CGlyphoryView* view = View();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->GetFace()->m_nWidth, INT32_MIN);
+    Paint();
+    for (int i = 0; i < 3; ++i) {
+        frame->OnCommand(ID_ZOOM_IN);
+        Paint();
+    }
+    EXPECT_EQ(view->m_nZoom, 6);
 }
 
 TEST_F(ViewDisplay, FirstPaintGivesAPictureDocumentItsGlfName)
