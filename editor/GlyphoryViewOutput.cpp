@@ -11,6 +11,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -55,15 +56,23 @@ QString WatermarkWord(int language)
 }
 
 // Two lines at each corner of a w x h face, continuing its edges.
+// A coordinate beside a face's, held within the int range (damaged documents reach its ends).
+int Beside(long long v)
+{
+    return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
 void DrawCropMarks(CDC* dc, int w, int h)
 {
     DcState state(dc);
     state.SelectStock(BLACK_PEN);
+    const int wEnd = Beside((long long)w + kCropEnd), wGap = Beside((long long)w + kCropGap);
+    const int hEnd = Beside((long long)h + kCropEnd), hGap = Beside((long long)h + kCropGap);
     const POINT segments[8][2] = {
-        {{-kCropEnd, 0}, {-kCropGap, 0}},         {{0, -kCropEnd}, {0, -kCropGap}},
-        {{w + kCropEnd, 0}, {w + kCropGap, 0}},   {{w, -kCropEnd}, {w, -kCropGap}},
-        {{-kCropEnd, h}, {-kCropGap, h}},         {{0, h + kCropGap}, {0, h + kCropEnd}},
-        {{w + kCropEnd, h}, {w + kCropGap, h}},   {{w, h + kCropGap}, {w, h + kCropEnd}},
+        {{-kCropEnd, 0}, {-kCropGap, 0}}, {{0, -kCropEnd}, {0, -kCropGap}},
+        {{wEnd, 0}, {wGap, 0}},           {{w, -kCropEnd}, {w, -kCropGap}},
+        {{-kCropEnd, h}, {-kCropGap, h}}, {{0, hGap}, {0, hEnd}},
+        {{wEnd, h}, {wGap, h}},           {{w, hGap}, {w, hEnd}},
     };
     for (const auto& segment : segments) {
         dc->MoveTo(segment[0]);
@@ -104,7 +113,7 @@ private:
 void ClipToFace(CDC* dc, POINT origin, SIZE face)
 {
     CRgn region;
-    region.CreateRectRgn(origin.x, origin.y, origin.x + face.cx, origin.y + face.cy);
+    region.CreateRectRgn(origin.x, origin.y, Beside((long long)origin.x + face.cx), Beside((long long)origin.y + face.cy));
     dc->SelectClipRgn(&region, RGN_COPY);
 }
 
@@ -221,7 +230,8 @@ void CGlyphoryView::DrawProofPage(CDC* dc)
     const int w = face->m_nWidth, h = face->m_nHeight;
     SIZE pixels {w, h};
     dc->LPtoDP(&pixels);
-    const POINT origin {(dc->GetDeviceCaps(HORZRES) - pixels.cx) / 2, (dc->GetDeviceCaps(VERTRES) - pixels.cy) / 2};
+    const POINT origin {LONG(((long long)dc->GetDeviceCaps(HORZRES) - pixels.cx) / 2),
+                        LONG(((long long)dc->GetDeviceCaps(VERTRES) - pixels.cy) / 2)};
     dc->SetViewportOrg(origin);
 
     DrawCropMarks(dc, w, h);
@@ -312,15 +322,16 @@ void CGlyphoryView::ExportJpeg(CDC* displayDc)
     memory.SetMapMode(MM_ANISOTROPIC);
     memory.SetViewportExt(100, 100);
     memory.SetWindowExt(kJpegWindowExt, kJpegWindowExt);
-    SIZE canvas {w + 2 * kJpegMargin, h + 2 * kJpegMargin};
+    const int cw = Beside((long long)w + 2 * kJpegMargin), ch = Beside((long long)h + 2 * kJpegMargin);
+    SIZE canvas {cw, ch};
     memory.LPtoDP(&canvas);
     bool written = false;
     if (bitmap.CreateCompatibleBitmap(displayDc, canvas.cx, canvas.cy)) {
         CBitmap* old = memory.SelectObject(&bitmap);
-        memory.FillSolidRect(0, 0, w + 2 * kJpegMargin, h + 2 * kJpegMargin, RGB(255, 255, 255));
+        memory.FillSolidRect(0, 0, cw, ch, RGB(255, 255, 255));
         SIZE pixels {w, h};
         memory.LPtoDP(&pixels);
-        const POINT origin {(canvas.cx - pixels.cx) / 2, (canvas.cy - pixels.cy) / 2};
+        const POINT origin {LONG(((long long)canvas.cx - pixels.cx) / 2), LONG(((long long)canvas.cy - pixels.cy) / 2)};
         memory.SetViewportOrg(origin);
         DrawWatermark(&memory, w, h);
         DrawCropMarks(&memory, w, h);

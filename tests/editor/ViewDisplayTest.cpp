@@ -159,19 +159,23 @@ TEST_F(ViewDisplay, GridAndFaceOutlineArePainted)
 
 TEST_F(ViewDisplay, ADamagedFaceSizePaintsAtEveryZoom)
 {
-    // A document that reads cleanly with a face width of -2^31 opens, paints and zooms.
-    ASSERT_TRUE(DocManager().OpenDocumentFile(
-        QStringLiteral(GLYPHORY_SOURCE_DIR "/tests/fuzz/corpus/glf/m32-width-int-min.glf")));
-    QApplication::processEvents();
-    CGlyphoryView* view = View();
-    ASSERT_TRUE(view);
-    ASSERT_EQ(view->GetFace()->m_nWidth, INT32_MIN);
-    Paint();
-    for (int i = 0; i < 3; ++i) {
-        frame->OnCommand(ID_ZOOM_IN);
+    // Documents that read cleanly with a face width of -2^31, or a width and height of 2^31 - 1,
+    // open, paint and zoom.
+    for (const char* name : {"m32-width-int-min.glf", "m32-size-int-max.glf"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(DocManager().OpenDocumentFile(QStringLiteral(GLYPHORY_SOURCE_DIR "/tests/fuzz/corpus/glf/") +
+                                                  QString::fromLatin1(name)));
+        QApplication::processEvents();
+        CGlyphoryView* view = View();
+        ASSERT_TRUE(view);
+        ASSERT_GE(std::abs(double(view->GetFace()->m_nWidth)), double(INT32_MAX));
         Paint();
+        for (int i = 0; i < 3; ++i) {
+            frame->OnCommand(ID_ZOOM_IN);
+            Paint();
+        }
+        EXPECT_EQ(view->m_nZoom, 6);
     }
-    EXPECT_EQ(view->m_nZoom, 6);
 }
 
 TEST_F(ViewDisplay, FirstPaintGivesAPictureDocumentItsGlfName)

@@ -27,6 +27,7 @@
 #include "acquire/ScanUtilityDlg.h"
 #include "acquire/StockImageDlg.h"
 #include "app/CommandIds.h"
+#include "app/DocManager.h"
 #include "app/ImageKitBinding.h"
 #include "editor/GlyphoryView.h"
 #include "imaging/Tiff.h"
@@ -212,6 +213,30 @@ TEST_F(ViewOutput, ProofPageCentresTheFaceWithCropMarksAndWatermark)
     EXPECT_EQ(mark.textAlign, UINT(TA_CENTER | TA_TOP));
     EXPECT_EQ(mark.textColor, RGB(196, 220, 220));
     EXPECT_EQ(mark.bkMode, TRANSPARENT);
+}
+
+TEST_F(ViewOutput, ADamagedFaceSizeGivesAProofPageAndAJpegOrItsMessage)
+{
+    // Documents that read cleanly with a face width of -2^31, or a width and height of 2^31 - 1:
+    // the proof page draws and the JPEG export writes the picture or reports that it could not,
+    // without overflowing.
+    for (const char* name : {"m32-width-int-min.glf", "m32-size-int-max.glf"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(DocManager().OpenDocumentFile(QStringLiteral(GLYPHORY_SOURCE_DIR "/tests/fuzz/corpus/glf/") +
+                                                  QString::fromLatin1(name)));
+        QApplication::processEvents();
+        ASSERT_GE(std::abs(double(View()->GetFace()->m_nWidth)), double(INT32_MAX));
+        PrinterPage page(2000, 1400, 600);
+        View()->OnDraw(&page);
+        ScriptedFileDialogs files;
+        const QString target = AppSettings.FolderJPEG + "/Damaged.jpg";
+        files.answers = {target};
+        sink.shown.clear();
+        Key(Qt::Key_J, Qt::ControlModifier);
+        EXPECT_EQ(files.shown.size(), 1u);
+        EXPECT_EQ(QFile::exists(target), sink.shown.empty());
+        QFile::remove(target);
+    }
 }
 
 TEST_F(ViewOutput, WatermarkFollowsTheFaceSizeAndLanguage)
