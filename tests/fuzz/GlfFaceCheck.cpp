@@ -101,11 +101,13 @@ void DrawLoadedFace(const std::uint8_t* data, std::size_t size, const QString& f
     CGlyphoryDoc doc;
     doc.m_pStamper = std::move(face);
     doc.m_bMaskOutsideFace = int(size % 3 == 0);
+    const int printQNum = AppSettings.PrintQNum;
     AppSettings.PrintQNum = int(size % 2);
     for (int pass : {0, 1}) {
         doc.RenderDieTiff(folder + QStringLiteral("die.tif"), 600, pass);
         doc.RenderLabelTiff(folder + QStringLiteral("label.tif"), 600, pass);
     }
+    AppSettings.PrintQNum = printQNum;
     doc.RenderFaceTiff(folder + QStringLiteral("face.tif"), 600);
     doc.RenderDotCheckTiff(folder + QStringLiteral("dotcheck.tif"));
     DrawOnScreenAndProof(*doc.m_pStamper);
