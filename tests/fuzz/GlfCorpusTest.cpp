@@ -1,5 +1,5 @@
-// Every file of the .glf corpus in the repository, through the fuzz target's checks: what the
-// fuzzer once found stays found by the ordinary test build.
+// Every file of a mended fault in the .glf corpus (tests/fuzz/corpus/glf), through the fuzz target's
+// checks: what the fuzzer once found stays found by the ordinary test build.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
