@@ -58,6 +58,7 @@ bool ReadInteger(const QLineEdit* edit, int* value)
 
 CImageEditorDlg::CImageEditorDlg(QWidget* parent) : CDialog(parent)
 {
+    setLayoutDirection(Qt::LeftToRight);  // English in every language
     setWindowTitle(QStringLiteral("Image Editor"));
     setMouseTracking(true);
     resize(800, 600);

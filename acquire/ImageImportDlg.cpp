@@ -26,13 +26,13 @@
 #include "acquire/PhotoService.h"
 #include "app/AppState.h"
 #include "app/BrowseForFolder.h"
+#include "app/Settings.h"
 #include "imaging/Tiff.h"
+#include "platform/Dialog.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/sink.h"
 
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("CImageImportDlg", text); }
 
 QRect ToQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
@@ -127,7 +127,7 @@ CImageImportDlg::CImageImportDlg(QWidget* parent) : QDialog(parent)
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
     setModal(true);
-    setWindowTitle(Tr("Import Image"));
+    setWindowTitle(tr("Import Image"));
     setFixedSize(640, 470);
     setMouseTracking(true);
 
@@ -140,9 +140,9 @@ CImageImportDlg::CImageImportDlg(QWidget* parent) : QDialog(parent)
     m_btnBrowse = new QPushButton(QStringLiteral("..."), this);
     m_btnBrowse->setGeometry(160, 348, 30, 24);
 
-    m_labelOriginal = new QLabel(Tr("Original"), this);
+    m_labelOriginal = new QLabel(tr("Original"), this);
     m_labelOriginal->setGeometry(200, 6, 210, 18);
-    m_labelPreview = new QLabel(Tr("Preview"), this);
+    m_labelPreview = new QLabel(tr("Preview"), this);
     m_labelPreview->setGeometry(420, 6, 210, 18);
     m_frameOriginal = new QFrame(this);
     m_frameOriginal->setGeometry(200, 26, 210, 210);
@@ -163,14 +163,14 @@ CImageImportDlg::CImageImportDlg(QWidget* parent) : QDialog(parent)
     m_editImageInfo->setGeometry(284, 244, 346, 44);
     m_editImageInfo->setReadOnly(true);
 
-    m_radioBlackAndWhite = new QRadioButton(Tr("Black and White\n(Logo)"), this);
+    m_radioBlackAndWhite = new QRadioButton(tr("Black and White\n(Logo)"), this);
     m_radioBlackAndWhite->setGeometry(200, 298, 130, 40);
-    m_radioHalftone = new QRadioButton(Tr("Halftone\n(Picture)"), this);
+    m_radioHalftone = new QRadioButton(tr("Halftone\n(Picture)"), this);
     m_radioHalftone->setGeometry(200, 342, 130, 40);
     m_radioBlackAndWhite->setEnabled(false);
     m_radioHalftone->setEnabled(false);
 
-    m_groupThreshold = new QGroupBox(Tr("Threshold"), this);
+    m_groupThreshold = new QGroupBox(tr("Threshold"), this);
     m_groupThreshold->setGeometry(340, 296, 290, 62);
     m_sliderThreshold = new QSlider(Qt::Horizontal, this);
     m_sliderThreshold->setGeometry(350, 320, 206, 26);
@@ -180,26 +180,26 @@ CImageImportDlg::CImageImportDlg(QWidget* parent) : QDialog(parent)
     m_editThreshold->setReadOnly(true);
 
     // The brightness group lies below the threshold group until initialisation moves it up.
-    m_groupBrightness = new QGroupBox(Tr("Brightness"), this);
+    m_groupBrightness = new QGroupBox(tr("Brightness"), this);
     m_groupBrightness->setGeometry(340, 346, 290, 62);
-    m_btnDarker = new QPushButton(Tr("Darker"), this);
+    m_btnDarker = new QPushButton(tr("Darker"), this);
     m_btnDarker->setGeometry(350, 370, 80, 26);
     m_editBrightness = new QLineEdit(this);
     m_editBrightness->setGeometry(440, 370, 52, 24);
     m_editBrightness->setReadOnly(true);
-    m_btnBrighter = new QPushButton(Tr("Brighter"), this);
+    m_btnBrighter = new QPushButton(tr("Brighter"), this);
     m_btnBrighter->setGeometry(502, 370, 80, 26);
     for (QWidget* w : std::initializer_list<QWidget*> {m_groupBrightness, m_btnDarker, m_editBrightness, m_btnBrighter})
         w->hide();
 
-    m_btnDownload = new QPushButton(Tr("Download"), this);
+    m_btnDownload = new QPushButton(tr("Download"), this);
     m_btnDownload->setGeometry(10, 384, 180, 28);
     m_btnDownload->hide();
-    m_btnOK = new QPushButton(Tr("OK"), this);
+    m_btnOK = new QPushButton(tr("OK"), this);
     m_btnOK->setGeometry(440, 430, 90, 28);
     m_btnOK->setDefault(true);
     m_btnOK->setEnabled(false);
-    m_btnCancel = new QPushButton(Tr("Cancel"), this);
+    m_btnCancel = new QPushButton(tr("Cancel"), this);
     m_btnCancel->setGeometry(540, 430, 90, 28);
     m_btnRotateLeft->hide();
     m_btnRotateRight->hide();
@@ -216,6 +216,9 @@ CImageImportDlg::CImageImportDlg(QWidget* parent) : QDialog(parent)
     connect(m_btnDownload, &QPushButton::clicked, this, &CImageImportDlg::OnDownload);
     connect(m_btnOK, &QPushButton::clicked, this, &CImageImportDlg::OnOK);
     connect(m_btnCancel, &QPushButton::clicked, this, &CImageImportDlg::OnCancel);
+    MirrorForRightToLeft(*this);
+    // The turn buttons keep their sides: counter-clockwise at the left.
+    KeepLeftToRight({m_btnRotateLeft, m_btnRotateRight});
 }
 
 CImageImportDlg::~CImageImportDlg() = default;
@@ -223,7 +226,7 @@ CImageImportDlg::~CImageImportDlg() = default;
 int CImageImportDlg::DoModal()
 {
     OnInitDialog();
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    return RunModal(*this) == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
 void CImageImportDlg::OnInitDialog()
@@ -252,7 +255,7 @@ void CImageImportDlg::OnInitDialog()
     m_rcLeftPreview = InnerRect(m_frameOriginal);
     m_rcRightPreview = InnerRect(m_framePreview);
 
-    m_strFolder = AppSettings.FolderImage;
+    m_strFolder = ProfileFolderForDialog(AppSettings.FolderImage);
     m_nThreshold = 128;
     UpdateData(false);
     {
@@ -360,7 +363,7 @@ void CImageImportDlg::OnSelChangeFileList()
 
 void CImageImportDlg::OnBrowseFolder()
 {
-    const QString chosen = BrowseForFolder(Tr("Image"), nullptr, this, m_strFolder);
+    const QString chosen = BrowseForFolder(tr("Image"), nullptr, this, m_strFolder);
     if (chosen.isEmpty())
         return;
     m_strFolder = chosen;

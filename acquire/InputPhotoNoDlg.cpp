@@ -5,11 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/Dialog.h"
 #include "platform/sink.h"
 
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("CInputPhotoNoDlg", text); }
 
 class ModalReceiptDialog : public ReceiptDialogRunner {
 public:
@@ -32,20 +31,20 @@ CInputPhotoNoDlg::CInputPhotoNoDlg(QWidget* parent) : QDialog(parent)
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
     setModal(true);
-    setWindowTitle(Tr("Download"));
+    setWindowTitle(tr("Download"));
     setFixedSize(330, 110);
 
-    m_label = new QLabel(Tr("Receipt Number"), this);
+    m_label = new QLabel(tr("Receipt Number"), this);
     m_label->setGeometry(12, 10, 300, 18);
     for (int i = 0; i < kGroups; ++i) {
         m_editPart[i] = new QLineEdit(this);
         m_editPart[i]->setGeometry(12 + i * 78, 34, 70, 24);
         m_editPart[i]->setMaxLength(kGroupLength);
     }
-    m_btnOK = new QPushButton(Tr("OK"), this);
+    m_btnOK = new QPushButton(tr("OK"), this);
     m_btnOK->setGeometry(136, 74, 86, 26);
     m_btnOK->setDefault(true);
-    m_btnCancel = new QPushButton(Tr("Cancel"), this);
+    m_btnCancel = new QPushButton(tr("Cancel"), this);
     m_btnCancel->setGeometry(230, 74, 86, 26);
 
     // The operator's changes only: filling the groups in does not move the focus.
@@ -55,6 +54,8 @@ CInputPhotoNoDlg::CInputPhotoNoDlg(QWidget* parent) : QDialog(parent)
     connect(m_editPart[3], &QLineEdit::textEdited, this, &CInputPhotoNoDlg::OnChangeReceiptPart4);
     connect(m_btnOK, &QPushButton::clicked, this, &CInputPhotoNoDlg::OnOK);
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    MirrorForRightToLeft(*this);
+    KeepLeftToRight({m_editPart, m_editPart + kGroups});
 }
 
 CInputPhotoNoDlg::~CInputPhotoNoDlg() = default;

@@ -51,7 +51,8 @@ QString CImageImportDlg::MakeAuthHash() const { return photo::AuthHash(m_strTerm
 
 BOOL CImageImportDlg::RequestPhoto(const QString& hash, const QString& receiptNumber)
 {
-    if (m_strServiceHost.isEmpty())
+    // Without an image folder the picture would land in the root folder.
+    if (m_strServiceHost.isEmpty() || m_strFolder.isEmpty())
         return FALSE;
     const HttpsTarget request {m_strServiceHost, photo::RequestTarget(hash, receiptNumber, m_strTerminalId),
                                photo::ServiceCaFile()};

@@ -29,6 +29,7 @@ bool ComesBefore(const QString& a, const QString& b)
 
 CScanUtilityDlg::CScanUtilityDlg(QWidget* parent) : CDialog(parent)
 {
+    setLayoutDirection(Qt::LeftToRight);  // English in every language
     setWindowTitle(QStringLiteral("Scan"));
     setFixedSize(300, 120);
     auto* group = new QGroupBox(QStringLiteral("Scanner"), this);

@@ -44,11 +44,11 @@ void CMyListCtrl::DrawLabel(QPainter& painter, const QRect& row, const QTreeWidg
 
 CStockImageDlg::CStockImageDlg(QWidget* parent) : CDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Stock Image"));
+    setWindowTitle(tr("Stock Image"));
     setFixedSize(236, 420);
     m_list = new CMyListCtrl(this);
     m_list->setGeometry(10, 10, 216, 360);
-    AddOkCancelButtons(QStringLiteral("OK"), 44, 380, &m_btnOK, &m_btnCancel);
+    AddOkCancelButtons(tr("OK"), 44, 380, &m_btnOK, &m_btnCancel, tr("Cancel"));
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected) { OnItemChangedList(selected); });
 }
@@ -63,8 +63,8 @@ void CStockImageDlg::OnInitDialog()
     if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
         move(main->frameGeometry().topLeft() + QPoint(50, 148));
     m_list->SetRowHeight(kRowHeight);
-    m_list->InsertColumn(0, QStringLiteral("  No."), Qt::AlignLeft, 70);
-    m_list->InsertColumn(1, QStringLiteral("Image"), Qt::AlignHCenter, 120);
+    m_list->InsertColumn(0, tr("  No."), Qt::AlignLeft, 70);
+    m_list->InsertColumn(1, tr("Image"), Qt::AlignHCenter, 120);
     FillList();
 }
 

@@ -48,24 +48,24 @@ void CMyListCtrl2::DrawPreview(QPainter& painter, const QRect& row, const QTreeW
 
 CStockTitleDlg::CStockTitleDlg(QWidget* parent) : CDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Stock Title"));
+    setWindowTitle(tr("Stock Title"));
     setFixedSize(420, 460);
-    auto* size = new QLabel(QStringLiteral("Size"), this);
+    auto* size = new QLabel(tr("Size"), this);
     size->setGeometry(10, 10, 80, 18);
     m_listModel = new QListWidget(this);
     m_listModel->setGeometry(10, 30, 80, 120);
     m_listModel->setSortingEnabled(true);
-    auto* number = new QLabel(QStringLiteral("No."), this);
+    auto* number = new QLabel(tr("No."), this);
     number->setGeometry(104, 12, 30, 18);
     m_editNumber = new QLineEdit(this);
     m_editNumber->setGeometry(136, 10, 80, 24);
-    auto* title = new QLabel(QStringLiteral("Title"), this);
+    auto* title = new QLabel(tr("Title"), this);
     title->setGeometry(228, 12, 40, 18);
     m_editTitle = new QLineEdit(this);
     m_editTitle->setGeometry(270, 10, 140, 24);
     m_list = new CMyListCtrl2(this);
     m_list->setGeometry(104, 44, 306, 366);
-    AddOkCancelButtons(QStringLiteral("OK"), 228, 420, &m_btnOK, &m_btnCancel);
+    AddOkCancelButtons(tr("OK"), 228, 420, &m_btnOK, &m_btnCancel, tr("Cancel"));
 
     connect(m_listModel, &QListWidget::itemSelectionChanged, this, &CStockTitleDlg::OnSelChangeModel);
     connect(m_editNumber, &QLineEdit::textChanged, this, &CStockTitleDlg::OnChangeNumber);
@@ -78,8 +78,8 @@ CStockTitleDlg::CStockTitleDlg(QWidget* parent) : CDialog(parent)
 void CStockTitleDlg::OnInitDialog()
 {
     m_list->SetRowHeight(kRowHeight);
-    m_list->InsertColumn(0, QStringLiteral("No."), Qt::AlignLeft, 70);
-    m_list->InsertColumn(1, QStringLiteral("Title"), Qt::AlignHCenter, 220);
+    m_list->InsertColumn(0, tr("No."), Qt::AlignLeft, 70);
+    m_list->InsertColumn(1, tr("Title"), Qt::AlignHCenter, 220);
     m_list->InsertColumn(2, QStringLiteral("FilePath"), Qt::AlignLeft, 0);
     m_list->InsertColumn(3, QStringLiteral("Title"), Qt::AlignLeft, 0);
     {

@@ -10,6 +10,7 @@
 #include "app/GlyphoryApp.h"
 #include "app/Language.h"
 #include "app/NumberFormat.h"
+#include "app/Settings.h"
 #include "platform/ini.h"
 #include "platform/sink.h"
 
@@ -81,7 +82,7 @@ void CGlyphoryApp::OnFileOpen()
 {
     CFileDialog dialog(TRUE, QStringLiteral("glf"), QStringLiteral("*.glf"), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        QStringLiteral("GLF file(*.glf)|*.glf|Tiff File (tif;tiff)|*.tif;*.tiff||"));
-    dialog.m_strInitialDir = AppSettings.FolderGlf;
+    dialog.m_strInitialDir = ProfileFolderForDialog(AppSettings.FolderGlf);
     if (dialog.DoModal() == IDOK)
         DocManager().OpenDocumentFile(dialog.GetPathName());
 }

@@ -233,7 +233,8 @@ BOOL CDocument::DoSave(const QString& path, BOOL replace)
         CFileDialog dialog(FALSE, ext.mid(1), QFileInfo(newName).fileName(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                            filter);
         dialog.m_strTitle = QStringLiteral("Save As");
-        dialog.m_strInitialDir = m_strPathName.isEmpty() ? AppSettings.FolderGlf : QFileInfo(m_strPathName).absolutePath();
+        dialog.m_strInitialDir = m_strPathName.isEmpty() ? ProfileFolderForDialog(AppSettings.FolderGlf)
+                                                         : QFileInfo(m_strPathName).absolutePath();
         if (dialog.DoModal() != IDOK)
             return FALSE;
         newName = dialog.GetPathName();

@@ -18,6 +18,13 @@ static QString HomeFolder(const char16_t* leaf)
 QString DefaultFolderGlf() { return HomeFolder(u"Glf"); }
 QString DefaultFolderImage() { return HomeFolder(u"Image"); }
 QString DefaultFolderJPEG() { return HomeFolder(u"JPEG"); }
+
+QString ProfileFolderForDialog(const QString& folder)
+{
+    if (QDir::isAbsolutePath(folder))
+        QDir().mkpath(folder);
+    return folder;
+}
 int DefaultUnit(int edition) { return edition == 3 ? 2 : 1; }
 int DefaultPrintQNum(int edition) { return edition == 3 ? 1 : 0; }
 

@@ -44,6 +44,10 @@ inline constexpr char16_t kConfigIni[] = u"Config.ini";
 QString DefaultFolderGlf();
 QString DefaultFolderImage();
 QString DefaultFolderJPEG();
+// A folder of the profile as a dialog's starting folder: made (with the folders above it) when it
+// does not exist yet, so that a new user's first Open or Save As starts there. Only an absolute
+// path is made; the folder is returned as it is.
+QString ProfileFolderForDialog(const QString& folder);
 // Defaults that depend on the edition.
 int DefaultUnit(int edition);
 int DefaultPrintQNum(int edition);

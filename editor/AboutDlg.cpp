@@ -21,6 +21,7 @@ QString AboutVersionText(int edition)
 
 CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(parent)
 {
+    setLayoutDirection(Qt::LeftToRight);  // English in every language
     setWindowTitle(QString::fromUtf16(kApplicationTitle));
     setFixedSize(DialogUnits(0, 0, 235, 55).size());
     auto* icon = new QLabel(this);

@@ -1,6 +1,5 @@
 #include "editor/BorderDlg.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,19 +19,13 @@
 
 namespace {
 
-// By language index: English, Spanish, Italian, French, Arabic, Thai, German. The dialog has no
-// Arabic or Thai caption of its own.
-const char16_t* const kCaption[] = {u"Border", u"Borde", u"Bordo", u"Bordure", u"Border", u"Border", u"Rand"};
+// By language index: English, Spanish, Italian, French, Arabic, Thai, German.
+const char16_t* const kCaption[] = {u"Border", u"Borde", u"Bordo", u"Bordure", u"إطار", u"กรอบ", u"Rand"};
 
 QString Caption()
 {
     const int i = LanguageIndex >= 0 && LanguageIndex <= 6 ? LanguageIndex : 0;
     return QString::fromUtf16(kCaption[i]);
-}
-
-QString Text(const char* source)
-{
-    return QCoreApplication::translate("CBorderDlg", source);
 }
 
 QLabel* MakeLabel(const QString& text, QRect geometry, Qt::Alignment alignment, QWidget* parent)
@@ -138,11 +131,11 @@ CBorderDlg::CBorderDlg(QWidget* parent) : CDialog(parent)
     connect(m_radioType[1], &QRadioButton::toggled, this, [this](bool on) { if (on) OnBorder1(); });
     connect(m_radioType[2], &QRadioButton::toggled, this, [this](bool on) { if (on) OnBorder2(); });
 
-    m_groupSize = MakeGroup(Text("Size"), DialogUnits(72, 7, 76, 45), this);
-    m_groupLine = MakeGroup(Text("Line Thickness"), DialogUnits(72, 56, 76, 31), this);
-    m_groupRadius = MakeGroup(Text("Corner R"), DialogUnits(71, 91, 76, 31), this);
-    MakeLabel(Text("W"), DialogUnits(79, 19, 9, 8), Qt::AlignHCenter, this);
-    MakeLabel(Text("H"), DialogUnits(79, 35, 9, 8), Qt::AlignHCenter, this);
+    m_groupSize = MakeGroup(tr("Size"), DialogUnits(72, 7, 76, 45), this);
+    m_groupLine = MakeGroup(tr("Line Thickness"), DialogUnits(72, 56, 76, 31), this);
+    m_groupRadius = MakeGroup(tr("Corner R"), DialogUnits(71, 91, 76, 31), this);
+    MakeLabel(tr("W"), DialogUnits(79, 19, 9, 8), Qt::AlignHCenter, this);
+    MakeLabel(tr("H"), DialogUnits(79, 35, 9, 8), Qt::AlignHCenter, this);
     m_editWidth = MakeEdit(DialogUnits(89, 17, 31, 14), this);
     m_editHeight = MakeEdit(DialogUnits(89, 33, 31, 14), this);
     m_editLine = MakeEdit(DialogUnits(89, 67, 31, 14), this);
@@ -152,9 +145,9 @@ CBorderDlg::CBorderDlg(QWidget* parent) : CDialog(parent)
     m_unitLine = MakeLabel(QStringLiteral("mm"), DialogUnits(123, 70, 20, 8), Qt::AlignLeft, this);
     m_unitRadius = MakeLabel(QStringLiteral("mm"), DialogUnits(123, 106, 20, 8), Qt::AlignLeft, this);
 
-    m_btnOK = AddButton(Text("OK"), DialogUnits(7, 129, 84, 14));
+    m_btnOK = AddButton(tr("OK"), DialogUnits(7, 129, 84, 14));
     m_btnOK->setDefault(true);
-    m_btnCancel = AddButton(Text("Cancel"), DialogUnits(95, 129, 53, 14));
+    m_btnCancel = AddButton(tr("Cancel"), DialogUnits(95, 129, 53, 14));
     connect(m_btnOK, &QPushButton::clicked, this, &CBorderDlg::OnOK);
     connect(m_btnCancel, &QPushButton::clicked, this, &CBorderDlg::OnCancel);
 }

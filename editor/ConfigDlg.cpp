@@ -83,24 +83,25 @@ CConfigDlg::CConfigDlg(QWidget* parent) : CDialog(parent)
     setFixedSize(DialogUnits(0, 0, 169, 276).size());
 
     MakeGroup(this, tr("Folder"), DialogUnits(7, 7, 155, 62));
-    MakeLabel(this, tr("Glf:"), DialogUnits(25, 19, 16, 8));
-    m_editFolderGlf = MakeEdit(this, DialogUnits(41, 17, 100, 14), Qt::AlignLeft);
+    // The folder labels end where the edits begin, wide enough for every language's word.
+    MakeLabel(this, tr("Glf:"), DialogUnits(9, 19, 35, 8), Qt::AlignRight);
+    m_editFolderGlf = MakeEdit(this, DialogUnits(45, 17, 96, 14), Qt::AlignLeft);
     QPushButton* browseGlf = AddButton(QStringLiteral("..."), DialogUnits(141, 17, 16, 14));
-    MakeLabel(this, tr("Image:"), DialogUnits(15, 35, 26, 8));
-    m_editFolderImage = MakeEdit(this, DialogUnits(41, 33, 100, 14), Qt::AlignLeft);
+    MakeLabel(this, tr("Image:"), DialogUnits(9, 35, 35, 8), Qt::AlignRight);
+    m_editFolderImage = MakeEdit(this, DialogUnits(45, 33, 96, 14), Qt::AlignLeft);
     QPushButton* browseImage = AddButton(QStringLiteral("..."), DialogUnits(141, 33, 16, 14));
-    MakeLabel(this, tr("JPEG:"), DialogUnits(19, 51, 22, 8));
-    m_editFolderJPEG = MakeEdit(this, DialogUnits(41, 49, 100, 14), Qt::AlignLeft);
+    MakeLabel(this, tr("JPEG:"), DialogUnits(9, 51, 35, 8), Qt::AlignRight);
+    m_editFolderJPEG = MakeEdit(this, DialogUnits(45, 49, 96, 14), Qt::AlignLeft);
     QPushButton* browseJpeg = AddButton(QStringLiteral("..."), DialogUnits(141, 49, 16, 14));
 
-    MakeGroup(this, tr("Units"), DialogUnits(7, 77, 65, 28));
+    MakeGroup(this, tr("Units"), DialogUnits(7, 77, 73, 28));
     m_radioMm = new QRadioButton(tr("mm"), this);
-    m_radioMm->setGeometry(DialogUnits(14, 89, 25, 10));
+    m_radioMm->setGeometry(DialogUnits(13, 89, 27, 10));
     m_radioInch = new QRadioButton(tr("inch"), this);
-    m_radioInch->setGeometry(DialogUnits(43, 89, 25, 10));
-    MakeGroup(this, QString(), DialogUnits(74, 77, 88, 28));
+    m_radioInch->setGeometry(DialogUnits(41, 89, 36, 10));
+    MakeGroup(this, QString(), DialogUnits(82, 77, 80, 28));
     m_checkPrintQNum = new QCheckBox(tr(" Print item code on\n Impression Label."), this);
-    m_checkPrintQNum->setGeometry(DialogUnits(82, 85, 73, 17));
+    m_checkPrintQNum->setGeometry(DialogUnits(88, 85, 70, 17));
 
     MakeGroup(this, tr("Default Font"), DialogUnits(7, 112, 155, 28));
     m_comboFont = new QComboBox(this);
@@ -133,6 +134,7 @@ CConfigDlg::CConfigDlg(QWidget* parent) : CDialog(parent)
 
 void CConfigDlg::OnInitDialog()
 {
+    KeepLeftToRight({m_editIP, m_editIP + 4});
     m_strFolderGlf = AppSettings.FolderGlf;
     m_strFolderImage = AppSettings.FolderImage;
     m_strFolderJPEG = AppSettings.FolderJPEG;
@@ -204,7 +206,7 @@ void CConfigDlg::Browse(const QString& title, QString& folder)
 }
 
 void CConfigDlg::OnBrowseGlf() { Browse(QStringLiteral("Glf"), m_strFolderGlf); }
-void CConfigDlg::OnBrowseImage() { Browse(QStringLiteral("Image"), m_strFolderImage); }
+void CConfigDlg::OnBrowseImage() { Browse(tr("Image"), m_strFolderImage); }
 void CConfigDlg::OnBrowseJpeg() { Browse(QStringLiteral("JPEG"), m_strFolderJPEG); }
 
 void CConfigDlg::EnableHeadResistance(bool enable)

@@ -17,6 +17,7 @@
 
 class CDC;
 class CGlyphoryDoc;
+class QPrinter;
 class CStamper;
 class CItem;
 class QKeyEvent;
@@ -119,8 +120,29 @@ public:
     // --- proof print, exports and image commands (GlyphoryViewOutput.cpp) ---
     BOOL OnOutputCommand(UINT id);
     BOOL OnUpdateOutputCommand(CCmdUI& ui);
-    // The proof page on a printing context, with RenderForProof set by the caller.
+    // The proof page on a printing context, with RenderForProof set by the caller: the face at
+    // true size centred on the printable area, its crop marks and the watermark word.
     void DrawProofPage(CDC* dc);
+    // Print through the print dialog, or on the default printer without it (the dialog still asks
+    // when there is none), and the print preview: one proof page drawn through OnDraw.
+    void OnFilePrint(BOOL direct);
+    void OnFilePrintPreview();
+    // FALSE when the operator cancels the print dialog.
+    BOOL OnPreparePrinting(QPrinter& printer, BOOL direct);
+    void PrintProofPage(QPrinter& printer);
+    // The proof page at 150 dpi as a grey JPEG file that the operator names in the JPEG folder.
+    void ExportJpeg(CDC* displayDc);
+    // The plain face at 600 dpi as a 1-bit TIFF file in the document folder.
+    void OnExportTiff();
+    // The selected text items become 600-dpi image items.
+    void OnTextToImage();
+    // The dialogs of Import Image, the dot-level editor, Scan and Stock Image, and what their
+    // pictures become on the face.
+    void OnImportImage();
+    void OnEditImage();
+    BOOL CanEditImage() const;
+    void OnScan();
+    void OnStockImage();
 
     // The state record, in its order.
     int m_bFirstPaint = 1;

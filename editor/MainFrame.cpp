@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -706,7 +707,7 @@ void CMainFrame::LoadMenus()
         (id == 128 ? m_pMenuNoDoc : m_pMenuDoc) = std::move(menu);
     }
     m_nCurrentMenu = 0;
-    ShowMenu(m_mdiArea && !m_mdiArea->subWindowList().isEmpty() ? 129 : 128);
+    ShowMenu(HasDocumentWindow() ? 129 : 128);
 }
 
 QMenu* CMainFrame::LoadContextMenu(QWidget* parent)
@@ -772,6 +773,17 @@ void CMainFrame::ReloadLanguageResources()
 }
 
 // --- document windows --------------------------------------------------------------------------
+
+bool CMainFrame::HasDocumentWindow() const
+{
+    // A window made for a new document shows once the document is made (the model picker runs
+    // in between).
+    if (m_mdiArea)
+        for (QMdiSubWindow* window : m_mdiArea->subWindowList())
+            if (!window->isHidden())
+                return true;
+    return false;
+}
 
 CMDIChildWnd* CMainFrame::MDIGetActive() const
 {
@@ -839,7 +851,7 @@ void CMainFrame::UpdateCmdUI()
     if (m_bInUpdate || !m_mdiArea)
         return;
     m_bInUpdate = true;
-    ShowMenu(m_mdiArea->subWindowList().isEmpty() ? 128 : 129);
+    ShowMenu(HasDocumentWindow() ? 129 : 128);
 
     std::set<UINT> ids;
     for (QAction* action : m_commandActions)

@@ -139,6 +139,8 @@ public:
     // --- document windows ---
     QMdiArea* MdiArea() const { return m_mdiArea; }
     CMDIChildWnd* MDIGetActive() const;
+    // A document window is shown.
+    bool HasDocumentWindow() const;
     CGlyphoryDoc* GetActiveDocument() const;
     // The template's frame creation: the new document's window in the MDI area.
     BOOL CreateChildFrame(CDocument& document);

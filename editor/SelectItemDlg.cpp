@@ -11,13 +11,14 @@
 
 #include "app/AppState.h"
 #include "app/NumberFormat.h"
+#include "platform/Dialog.h"
 #include "platform/sink.h"
 
 namespace {
 
 // By language index 0 to 6; other indexes take English.
 const char16_t* const kCaption[] = {u"Select Item", u"Seleccionar sello", u"Seleziona Timbro",
-                                    u"Sélectionner un élément", u"Select Item", u"Select Item",
+                                    u"Sélectionner un élément", u"اختيار الختم", u"เลือกตรายาง",
                                     u"Element auswählen"};
 const char16_t* const kNumberHeading[] = {u"Number", u"Modelo", u"Modello", u"Numéro", u"الرقم", u"ขนาด", u"Nummer"};
 const char16_t* const kSizeMmHeading[] = {u"Size(mm)", u"Tamaño(mm)", u"Dim(mm)", u"Taille(mm)", u"الحجم (mm)",
@@ -118,6 +119,7 @@ CSelectItemDlg::CSelectItemDlg(QWidget* parent) : QDialog(parent)
     connect(m_listShown, &QTableWidget::itemSelectionChanged, this, &CSelectItemDlg::OnItemChangedListShown);
     connect(m_listShown, &QTableWidget::cellDoubleClicked, this, &CSelectItemDlg::OnOK);
     connect(m_listData, &QTableWidget::cellDoubleClicked, this, &CSelectItemDlg::OnOK);
+    MirrorForRightToLeft(*this);
 }
 
 CSelectItemDlg::~CSelectItemDlg() = default;

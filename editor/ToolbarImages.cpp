@@ -1,6 +1,7 @@
 #include "editor/ToolbarImages.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,6 +14,9 @@ const QColor kBlue(30, 80, 170);
 const QColor kRed(200, 30, 30);
 const QColor kPaper(255, 255, 255);
 const QColor kFolder(230, 190, 70);
+
+// The letters and words that the pictures hold, in the UI language.
+QString SampleLetter() { return QCoreApplication::translate("ToolbarImages", "A", "sample letter of the text pictures"); }
 
 // Draws in a square of side s centred in the picture, so that every bar's pictures share one
 // set of figures.
@@ -177,14 +181,14 @@ void DrawParagraph(Canvas& c, UINT id)
 const char* PositionLabel(UINT id)
 {
     switch (id) {
-    case ID_LABEL_LEFT: return QT_TRANSLATE_NOOP("CMainFrame", "Left");
-    case ID_LABEL_TOP: return QT_TRANSLATE_NOOP("CMainFrame", "Top");
-    case ID_LABEL_RIGHT: return QT_TRANSLATE_NOOP("CMainFrame", "Right");
-    case ID_LABEL_BOTTOM: return QT_TRANSLATE_NOOP("CMainFrame", "Bottom");
-    case ID_LABEL_CENTER_X: return QT_TRANSLATE_NOOP("CMainFrame", "CenterX");
-    case ID_LABEL_CENTER_Y: return QT_TRANSLATE_NOOP("CMainFrame", "CenterY");
-    case ID_LABEL_WIDTH: return QT_TRANSLATE_NOOP("CMainFrame", "Width");
-    case ID_LABEL_HEIGHT: return QT_TRANSLATE_NOOP("CMainFrame", "Height");
+    case ID_LABEL_LEFT: return QT_TRANSLATE_NOOP("ToolbarImages", "Left");
+    case ID_LABEL_TOP: return QT_TRANSLATE_NOOP("ToolbarImages", "Top");
+    case ID_LABEL_RIGHT: return QT_TRANSLATE_NOOP("ToolbarImages", "Right");
+    case ID_LABEL_BOTTOM: return QT_TRANSLATE_NOOP("ToolbarImages", "Bottom");
+    case ID_LABEL_CENTER_X: return QT_TRANSLATE_NOOP("ToolbarImages", "CenterX");
+    case ID_LABEL_CENTER_Y: return QT_TRANSLATE_NOOP("ToolbarImages", "CenterY");
+    case ID_LABEL_WIDTH: return QT_TRANSLATE_NOOP("ToolbarImages", "Width");
+    case ID_LABEL_HEIGHT: return QT_TRANSLATE_NOOP("ToolbarImages", "Height");
     default: return nullptr;
     }
 }
@@ -214,7 +218,8 @@ void DrawFigure(Canvas& c, UINT id)
         c.Pen(kInk, 1.5);
         p.setBrush(kPaper);
         p.drawRoundedRect(QRectF(1, 4, 18, 12), 2, 2);
-        c.Letter(QStringLiteral("Abc"), QRectF(1, 4, 18, 12), 7, true);
+        c.Letter(QCoreApplication::translate("ToolbarImages", "Abc", "sample word of the Stock Title picture"),
+                 QRectF(1, 4, 18, 12), 7, true);
         break;
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO: {
@@ -243,17 +248,20 @@ void DrawFigure(Canvas& c, UINT id)
     case ID_AUTO_SIZE:
         p.setPen(QPen(kInk, 1, Qt::DashLine));
         p.drawRect(QRectF(1, 1, 18, 18));
-        c.Letter(QStringLiteral("A"), QRectF(1, 1, 18, 18), 13, true);
+        c.Letter(SampleLetter(), QRectF(1, 1, 18, 18), 13, true);
         break;
     case ID_MANUAL_SIZE:
         c.Pen(kInk);
         p.drawRect(QRectF(1, 1, 18, 18));
-        c.Letter(QStringLiteral("A"), QRectF(1, 1, 18, 14), 9);
+        c.Letter(SampleLetter(), QRectF(1, 1, 18, 14), 9);
         break;
-    case ID_LABEL_FONT_SIZE:
-        c.Letter(QStringLiteral("T"), QRectF(0, 1, 12, 18), 17, true);
-        c.Letter(QStringLiteral("t"), QRectF(11, 7, 9, 12), 10, true);
+    case ID_LABEL_FONT_SIZE: {
+        // A big letter and a small one.
+        const QString pair = QCoreApplication::translate("ToolbarImages", "Tt", "big and small letter of the Font Size picture");
+        c.Letter(pair.left(1), QRectF(0, 1, 12, 18), 17, true);
+        c.Letter(pair.mid(1), QRectF(11, 7, 9, 12), 10, true);
         break;
+    }
     case ID_LABEL_LEADING: {
         static const int rows[][2] = {{7, 19}, {7, 19}, {7, 19}, {7, 19}};
         c.Lines(rows, 4);
@@ -261,28 +269,38 @@ void DrawFigure(Canvas& c, UINT id)
         break;
     }
     case ID_LABEL_CHAR_GAP:
-        c.Letter(QStringLiteral("A"), QRectF(0, 0, 9, 13), 11, true);
-        c.Letter(QStringLiteral("A"), QRectF(11, 0, 9, 13), 11, true);
+        c.Letter(SampleLetter(), QRectF(0, 0, 9, 13), 11, true);
+        c.Letter(SampleLetter(), QRectF(11, 0, 9, 13), 11, true);
         c.Arrow(QPointF(2, 16), QPointF(18, 16), true);
         break;
     case ID_LABEL_HSCALE:
-        c.Letter(QStringLiteral("A"), QRectF(0, 0, 20, 13), 12, true);
+        c.Letter(SampleLetter(), QRectF(0, 0, 20, 13), 12, true);
         c.Arrow(QPointF(1, 16), QPointF(19, 16), true);
         break;
     case ID_LABEL_VSCALE:
-        c.Letter(QStringLiteral("A"), QRectF(0, 0, 14, 20), 12, true);
+        c.Letter(SampleLetter(), QRectF(0, 0, 14, 20), 12, true);
         c.Arrow(QPointF(16, 1), QPointF(16, 19), true);
         break;
-    case ID_BOLD: c.Letter(QStringLiteral("B"), QRectF(0, 0, 20, 20), 15, true); break;
-    case ID_ITALIC: c.Letter(QStringLiteral("I"), QRectF(0, 0, 20, 20), 15, false, true); break;
-    case ID_UNDERLINE: c.Letter(QStringLiteral("U"), QRectF(0, 0, 20, 20), 14, false, false, true); break;
+    case ID_BOLD:
+        c.Letter(QCoreApplication::translate("ToolbarImages", "B", "letter of the Bold picture"), QRectF(0, 0, 20, 20), 15,
+                 true);
+        break;
+    case ID_ITALIC:
+        c.Letter(QCoreApplication::translate("ToolbarImages", "I", "letter of the Italic picture"), QRectF(0, 0, 20, 20),
+                 15, false, true);
+        break;
+    case ID_UNDERLINE:
+        c.Letter(QCoreApplication::translate("ToolbarImages", "U", "letter of the Underline picture"),
+                 QRectF(0, 0, 20, 20), 14, false, false, true);
+        break;
     case ID_ALIGN_LEFT:
     case ID_ALIGN_CENTER:
     case ID_ALIGN_RIGHT:
     case ID_ALIGN_JUSTIFY:
     case ID_RIGHT_TO_LEFT: DrawParagraph(c, id); break;
     case ID_LIGATURE:
-        c.Letter(QStringLiteral("fi"), QRectF(0, 0, 20, 16), 13);
+        c.Letter(QCoreApplication::translate("ToolbarImages", "fi", "joined letters of the Ligature picture"),
+                 QRectF(0, 0, 20, 16), 13);
         c.Pen(kRed, 1);
         p.drawArc(QRectF(4, 13, 12, 5), 180 * 16, 180 * 16);
         break;
@@ -316,7 +334,7 @@ void DrawFigure(Canvas& c, UINT id)
         c.Pen(kInk);
         p.setBrush(kInk);
         p.drawRect(QRectF(2, 3, 16, 14));
-        c.Letter(QStringLiteral("A"), QRectF(2, 3, 16, 14), 11, true, false, false, kPaper);
+        c.Letter(SampleLetter(), QRectF(2, 3, 16, 14), 11, true, false, false, kPaper);
         break;
     case ID_BRING_TO_FRONT:
     case ID_SEND_TO_BACK: {
@@ -337,7 +355,7 @@ void DrawFigure(Canvas& c, UINT id)
         p.drawPolygon(QPolygonF({{5, 1}, {5, 16}, {9, 12}, {12, 19}, {14, 18}, {11, 11}, {16, 11}}));
         break;
     case ID_TOOL_TEXT:
-        c.Letter(QStringLiteral("A"), QRectF(0, 0, 14, 20), 15, true);
+        c.Letter(SampleLetter(), QRectF(0, 0, 14, 20), 15, true);
         c.Pen(kInk);
         p.drawLine(QPointF(17, 3), QPointF(17, 17));
         p.drawLine(QPointF(15, 3), QPointF(19, 3));
@@ -346,7 +364,7 @@ void DrawFigure(Canvas& c, UINT id)
     case ID_TOOL_CURVED_TEXT:
         c.Pen(kBlue, 1.2);
         p.drawArc(QRectF(1, 6, 18, 18), 20 * 16, 140 * 16);
-        c.Letter(QStringLiteral("A"), QRectF(4, 6, 12, 12), 10, true);
+        c.Letter(SampleLetter(), QRectF(4, 6, 12, 12), 10, true);
         break;
     case ID_TOOL_LINE:
         c.Pen(kInk, 1.5);
@@ -416,17 +434,33 @@ void DrawFigure(Canvas& c, UINT id)
 
 }  // namespace
 
+QFont PositionLabelFont(const QString& text, QSize size)
+{
+    // The bar's height less 3 pixels, smaller where a language's word is wider than the picture.
+    QFont f(QStringLiteral("DejaVu Sans"));
+    for (int pixels = std::max(8, size.height() - 3); pixels >= 7; --pixels) {
+        f.setPixelSize(pixels);
+        if (QFontMetrics(f).horizontalAdvance(text) <= size.width() - 2)
+            break;
+    }
+    return f;
+}
+
+QString PositionLabelText(UINT id)
+{
+    const char* label = PositionLabel(id);
+    return label ? QCoreApplication::translate("ToolbarImages", label) : QString();
+}
+
 QPixmap ToolbarImage(UINT id, QSize size)
 {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
-    if (const char* label = PositionLabel(id)) {
+    if (const QString text = PositionLabelText(id); !text.isEmpty()) {
         QPainter p(&pixmap);
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(std::max(8, size.height() - 3));
-        p.setFont(f);
+        p.setFont(PositionLabelFont(text, size));
         p.setPen(kInk);
-        p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QCoreApplication::translate("CMainFrame", label));
+        p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
         return pixmap;
     }
     Canvas canvas(pixmap, std::min(size.width(), size.height()) - 2);

@@ -41,6 +41,7 @@ QString TutorialPictureName(int step)
 
 CTutorialDlg::CTutorialDlg(QWidget* parent) : CDialog(parent)
 {
+    setLayoutDirection(Qt::LeftToRight);  // English in every language
     // A caption without a system menu, above every other window.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFont(QFont(QStringLiteral("Arial"), 11));

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/FileDialog.h"
+#include "app/Settings.h"
 #include "model/FaceFile.h"
 #include "platform/sink.h"
 
@@ -81,7 +82,7 @@ BOOL CGlyphoryDoc::SaveAsChosenPath()
         name.truncate(dot);
     CFileDialog dialog(FALSE, QStringLiteral("glf"), name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        QStringLiteral("GLF file(*.glf)|*.glf||"));
-    dialog.m_strInitialDir = AppSettings.FolderGlf;
+    dialog.m_strInitialDir = ProfileFolderForDialog(AppSettings.FolderGlf);
     if (dialog.DoModal() != IDOK)
         return FALSE;
     const QString path = dialog.GetPathName();

@@ -1,8 +1,13 @@
 // Item fonts, measuring, pens, and the drawing of lines, rectangles, ellipses and images, with
 // the colours the render flags give them.
 #include <QString>
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "app/AppState.h"
 #include "imaging/Tiff.h"
@@ -49,6 +54,71 @@ int DisplayBitsPerPixel()
         return 32;
     return int(mode.dmBitsPerPel);
 }
+
+// The screen picture of a grey image: its stored bits resampled to 600 dpi and turned into a
+// black and white picture of the item's device size by the halftone stretch. Making one is most of
+// a paint's work, so the last few are kept with everything they are made from.
+class GreyScreenPictures {
+public:
+    // The picture, or null when the bits give none.
+    const CBitmap* Get(CDC* dc, const BYTE* bits, size_t bytes, int width, int height, int depth, SIZE dots, SIZE device)
+    {
+        for (auto it = m_pictures.begin(); it != m_pictures.end(); ++it) {
+            const Picture& p = **it;
+            if (p.width == width && p.height == height && p.depth == depth && p.dots.cx == dots.cx
+                && p.dots.cy == dots.cy && p.device.cx == device.cx && p.device.cy == device.cy
+                && p.bits.size() == bytes && std::memcmp(p.bits.data(), bits, bytes) == 0) {
+                std::rotate(m_pictures.begin(), it, it + 1);
+                return &m_pictures.front()->screen;
+            }
+        }
+        auto p = std::make_unique<Picture>();
+        if (!Make(dc, bits, width, height, depth, dots, device, p->screen))
+            return nullptr;
+        p->bits.assign(bits, bits + bytes);
+        p->width = width;
+        p->height = height;
+        p->depth = depth;
+        p->dots = dots;
+        p->device = device;
+        if (m_pictures.size() >= kKept)
+            m_pictures.pop_back();
+        m_pictures.insert(m_pictures.begin(), std::move(p));
+        return &m_pictures.front()->screen;
+    }
+
+private:
+    static constexpr size_t kKept = 8;
+    struct Picture {
+        std::vector<BYTE> bits;
+        int width = 0, height = 0, depth = 0;
+        SIZE dots, device;
+        CBitmap screen;
+    };
+
+    static bool Make(CDC* dc, const BYTE* bits, int width, int height, int depth, SIZE dots, SIZE device, CBitmap& screen)
+    {
+        auto stored = std::make_unique<CBitmap>();
+        if (!stored->CreateBitmap(width, height, 1, UINT(depth), bits))
+            return false;
+        CTiff::BitmapPtr resampled = CTiff::StretchToDisplay(std::move(stored), dots.cx, dots.cy);
+        if (!resampled || !screen.CreateBitmap(device.cx, device.cy, 1, 1, nullptr))
+            return false;
+        CDC source, target;
+        source.CreateCompatibleDC(dc);
+        target.CreateCompatibleDC(dc);
+        CBitmap* oldSource = source.SelectObject(resampled.get());
+        CBitmap* oldTarget = target.SelectObject(&screen);
+        target.FillSolidRect(0, 0, device.cx, device.cy, kWhite);
+        target.SetStretchBltMode(HALFTONE);
+        target.StretchBlt(0, 0, device.cx, device.cy, &source, 0, 0, dots.cx, dots.cy, SRCCOPY);
+        source.SelectObject(oldSource);
+        target.SelectObject(oldTarget);
+        return true;
+    }
+
+    std::vector<std::unique_ptr<Picture>> m_pictures;  // the last used first
+};
 
 // The brushes and pen of a rectangle or an ellipse, selected for one drawing and restored after it.
 class ShapeTools {
@@ -150,8 +220,8 @@ int CItem::GetAverageCharWidth(CDC* dc, const CChar* ch) const
 namespace {
 
 // The extent of text in the font of ch at 100 pt, measured in a memory context of the default
-// mapping (one unit per pixel), scaled to ch's size.
-SIZE ExtentAt100(const CItem& item, CDC* dc, const CChar* ch, const QString& text, BYTE charSet)
+// mapping (one unit per pixel).
+SIZE MeasureAt100(const CItem& item, CDC* dc, const CChar* ch, const QString& text, BYTE charSet)
 {
     CChar copy;
     CopyChar(*ch, copy);
@@ -167,6 +237,53 @@ SIZE ExtentAt100(const CItem& item, CDC* dc, const CChar* ch, const QString& tex
     SIZE s {};
     mem.GetTextExtentPoint32(text, &s);
     mem.SelectObject(old);
+    return s;
+}
+
+// What decides an extent at 100 pt: the text, the font's face, scales, escapement, weight, slant
+// and character set, the resolution of the measuring context and the set of fonts.
+struct ExtentKey {
+    QString text, face;
+    double widthScale, heightScale;
+    int escapement, logPixels;
+    unsigned fonts;
+    bool bold, italic;
+    BYTE charSet;
+    bool operator==(const ExtentKey&) const = default;
+};
+
+struct ExtentKeyHash {
+    size_t operator()(const ExtentKey& k) const
+    {
+        size_t h = qHash(k.text) ^ (qHash(k.face) << 1);
+        for (size_t v : {qHash(k.widthScale), qHash(k.heightScale), size_t(k.escapement), size_t(k.logPixels),
+                 size_t(k.fonts), size_t(k.bold | k.italic << 1 | k.charSet << 2)})
+            h = (h ^ v) * 0x100000001B3ull;
+        return h;
+    }
+};
+
+// Texts measured at 100 pt: the layouts measure every character at every drawing.
+std::unordered_map<ExtentKey, SIZE, ExtentKeyHash>& ExtentsAt100()
+{
+    static std::unordered_map<ExtentKey, SIZE, ExtentKeyHash> extents;
+    return extents;
+}
+
+// The extent of text in the font of ch at 100 pt, scaled to ch's size.
+SIZE ExtentAt100(const CItem& item, CDC* dc, const CChar* ch, const QString& text, BYTE charSet)
+{
+    ExtentKey key {text, ch->m_strFace, ch->m_dWidthScale, ch->m_dHeightScale, ch->m_nEscapement,
+        dc ? dc->GetDeviceCaps(LOGPIXELSY) : 96, gdi::FontSetGeneration(), ch->m_bBold != 0, ch->m_bItalic != 0,
+        charSet};
+    auto& extents = ExtentsAt100();
+    auto it = extents.find(key);
+    if (it == extents.end()) {
+        if (extents.size() >= 16384)
+            extents.clear();
+        it = extents.emplace(std::move(key), MeasureAt100(item, dc, ch, text, charSet)).first;
+    }
+    const SIZE s = it->second;
     return SIZE {modelmath::TruncToInt(s.cx * ch->m_dSize / 100), modelmath::TruncToInt(s.cy * ch->m_dSize / 100)};
 }
 
@@ -305,29 +422,18 @@ void CItem::DrawImage(CDC* dc) const
     if (!RenderForOutput) {
         // On screen the picture is resampled to its size at 600 dpi and turned into black and
         // white dots by the halftone stretch.
-        int w600 = modelmath::TruncToInt(double(width) / 100 / kDotMm), h600 = modelmath::TruncToInt(double(height) / 100 / kDotMm);
-        auto stored = std::make_unique<CBitmap>();
-        if (!stored->CreateBitmap(m_nImageWidth, m_nImageHeight, 1, UINT(depth), m_pImageBits))
+        static GreyScreenPictures pictures;
+        const SIZE dots {modelmath::TruncToInt(double(width) / 100 / kDotMm), modelmath::TruncToInt(double(height) / 100 / kDotMm)};
+        const CBitmap* screen = pictures.Get(dc, m_pImageBits, size_t(need), m_nImageWidth, m_nImageHeight, depth, dots, size);
+        if (!screen)
             return;
-        CTiff::BitmapPtr dots = CTiff::StretchToDisplay(std::move(stored), w600, h600);
-        if (!dots)
-            return;
-        CBitmap screen;
-        if (!screen.CreateBitmap(size.cx, size.cy, 1, 1, nullptr))
-            return;
-        CDC source, target;
-        source.CreateCompatibleDC(dc);
+        CDC target;
         target.CreateCompatibleDC(dc);
-        CBitmap* oldSource = source.SelectObject(dots.get());
-        CBitmap* oldTarget = target.SelectObject(&screen);
-        target.FillSolidRect(0, 0, size.cx, size.cy, kWhite);
-        target.SetStretchBltMode(HALFTONE);
-        target.StretchBlt(0, 0, size.cx, size.cy, &source, 0, 0, w600, h600, SRCCOPY);
+        CBitmap* oldTarget = target.SelectObject(const_cast<CBitmap*>(screen));
         COLORREF oldText = dc->SetTextColor(ImageDotColor());
         dc->StretchBlt(
             m_rect.left, m_rect.top, int(width), int(height), &target, 0, 0, size.cx, size.cy, SRCAND);
         dc->SetTextColor(oldText);
-        source.SelectObject(oldSource);
         target.SelectObject(oldTarget);
         return;
     }

@@ -170,7 +170,7 @@ CStartPrintPrompt::CStartPrintPrompt(QWidget* parent, QRect client, QRect text, 
     m_pictureFrame = new QLabel(this);
     m_pictureFrame->setGeometry(picture);
     m_pictureFrame->hide();
-    m_btnOK = AddButton(QStringLiteral("OK"), ok);
+    m_btnOK = AddButton(tr("OK"), ok);
     m_btnOK->setDefault(true);
     m_btnCancel = AddButton(tr("Cancel"), cancel);
     connect(m_btnOK, &QPushButton::clicked, this, &CStartPrintPrompt::OnOK);
@@ -289,7 +289,8 @@ CStartPrintLabel::CStartPrintLabel(QWidget* parent)
     m_groupInk->setGeometry(DialogUnits(7, 138, 125, 28));
     // The radios belong to the dialog, as in the resources; the group is only their frame.
     m_radioInkOther = new QRadioButton(this);
-    m_radioInkOther->setGeometry(DialogUnits(18, 148, 46, 14));
+    // Wider than the English copy's 46 units, for the ink names of the other languages.
+    m_radioInkOther->setGeometry(DialogUnits(18, 148, 62, 14));
     m_radioInkPurple = new QRadioButton(this);
     m_radioInkPurple->setGeometry(DialogUnits(84, 148, 37, 14));
     connect(m_radioInkOther, &QRadioButton::clicked, this, &CStartPrintLabel::OnInkOther);

@@ -52,6 +52,7 @@ const QString kEnterInteger = QStringLiteral("Please enter an integer.");
 
 CPrinterInformationDlg::CPrinterInformationDlg(QWidget* parent) : CDialog(parent)
 {
+    setLayoutDirection(Qt::LeftToRight);  // English in every language
     setWindowTitle(QStringLiteral("Printer Information"));
     setFixedSize(DialogUnits(0, 0, 118, 63).size());
     MakeLabel(QStringLiteral("Counter"), DialogUnits(14, 21, 26, 8), this);
@@ -99,7 +100,8 @@ CSetupNetworkPrinter::CSetupNetworkPrinter(QWidget* parent) : CDialog(parent)
     const QString labels[4] = {tr("IP Address:"), tr("Subnet Mask:"), tr("Default Gateway:"), tr("Port No:")};
     const int columns[4] = {82, 102, 122, 142};
     for (int row = 0; row < 4; ++row) {
-        MakeLabel(labels[row], DialogUnits(21, rows[row] + 2, 57, 8), this);
+        // Wider than the English copy's 57 units from x 21, for the other languages' labels.
+        MakeLabel(labels[row], DialogUnits(11, rows[row] + 2, 69, 8), this);
         if (row < 3)
             for (int column = 0; column < 4; ++column)
                 m_editBytes[row * 4 + column] = MakeEdit(DialogUnits(columns[column], rows[row], 19, 12), this);
@@ -122,6 +124,8 @@ BYTE* CSetupNetworkPrinter::Byte(int i)
 
 void CSetupNetworkPrinter::OnInitDialog()
 {
+    for (int row = 0; row < 3; ++row)
+        KeepLeftToRight({m_editBytes + row * 4, m_editBytes + row * 4 + 4});
     UpdateData(false);
     m_bSettingRead = 0;
     EnableControls();

@@ -90,6 +90,7 @@ void CMyListBox::DrawItem(QPainter& painter, const QRect& rect, const QString& p
 
 CReserveDlg::CReserveDlg(QWidget* parent) : QDialog(parent)
 {
+    setLayoutDirection(Qt::LeftToRight);  // English in every language
     setWindowTitle(QStringLiteral("Reserve"));
     setModal(false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sink.h"
@@ -33,6 +34,11 @@ DialogRunner* SetDialogRunner(DialogRunner* runner)
     return previous;
 }
 
+int RunModal(QDialog& dialog)
+{
+    return g_runner->Run(dialog);
+}
+
 CDialog::CDialog(QWidget* parent) : QDialog(parent ? parent : QApplication::activeWindow())
 {
     setModal(true);
@@ -40,9 +46,36 @@ CDialog::CDialog(QWidget* parent) : QDialog(parent ? parent : QApplication::acti
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
+void MirrorForRightToLeft(QWidget& dialog)
+{
+    if (!dialog.isRightToLeft())
+        return;
+    for (QObject* child : dialog.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow())
+            continue;
+        const QRect g = widget->geometry();
+        widget->move(dialog.width() - g.x() - g.width(), g.y());
+    }
+}
+
+void KeepLeftToRight(const std::vector<QWidget*>& row)
+{
+    std::vector<int> lefts;
+    for (const QWidget* widget : row)
+        lefts.push_back(widget->x());
+    std::sort(lefts.begin(), lefts.end());
+    for (size_t i = 0; i < row.size(); ++i)
+        row[i]->move(lefts[i], row[i]->y());
+}
+
 int CDialog::DoModal()
 {
     setResult(IDCANCEL);
+    if (!m_bMirrored) {
+        MirrorForRightToLeft(*this);
+        m_bMirrored = true;
+    }
     OnInitDialog();
     const int result = g_runner->Run(*this);
     OnDestroy();
@@ -68,12 +101,13 @@ QPushButton* CDialog::AddButton(const QString& text, QRect geometry)
     return button;
 }
 
-void CDialog::AddOkCancelButtons(const QString& okText, int x, int y, QPushButton** ok, QPushButton** cancel)
+void CDialog::AddOkCancelButtons(const QString& okText, int x, int y, QPushButton** ok, QPushButton** cancel,
+                                 const QString& cancelText)
 {
     *ok = new QPushButton(okText, this);
     (*ok)->setGeometry(x, y, 86, 28);
     (*ok)->setDefault(true);
-    *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    *cancel = new QPushButton(cancelText, this);
     (*cancel)->setGeometry(x + 96, y, 86, 28);
     connect(*ok, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(*cancel, &QPushButton::clicked, this, [this] { OnCancel(); });

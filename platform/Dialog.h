@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QRect>
+#include <vector>
 
 #include "platform/sink.h"
 
@@ -19,6 +20,16 @@ public:
 
 // Installs runner for every modal dialog (nullptr restores QDialog::exec); returns the previous one.
 DialogRunner* SetDialogRunner(DialogRunner* runner);
+// Runs a dialog that is no CDialog (Qt's print dialogs, for one) through the installed runner.
+int RunModal(QDialog& dialog);
+
+// A dialog whose children are placed for left to right, as in the resources: when it runs right
+// to left (Arabic), each child moves to the mirrored place from the right edge, as a mirrored
+// resource lays it out. Once per dialog, after its children are placed and its size is set.
+void MirrorForRightToLeft(QWidget& dialog);
+// The fields of one row that read left to right in every language (the parts of an address or a
+// number) take their places in this order from the left, mirrored dialog or not.
+void KeepLeftToRight(const std::vector<QWidget*>& row);
 
 class CDialog : public QDialog {
     Q_OBJECT
@@ -40,9 +51,10 @@ public:
 protected:
     // A push button of the dialog that Enter does not click.
     QPushButton* AddButton(const QString& text, QRect geometry);
-    // The IDOK button (the default, caption okText) and the Cancel button beside it, 86 x 28
-    // pixels from (x, y), leading to OnOK and OnCancel.
-    void AddOkCancelButtons(const QString& okText, int x, int y, QPushButton** ok, QPushButton** cancel);
+    // The IDOK button (the default, caption okText) and the Cancel button beside it (caption
+    // cancelText), 86 x 28 pixels from (x, y), leading to OnOK and OnCancel.
+    void AddOkCancelButtons(const QString& okText, int x, int y, QPushButton** ok, QPushButton** cancel,
+                            const QString& cancelText = QStringLiteral("Cancel"));
     virtual void OnInitDialog() {}
     // The timers and the like that must end with the dialog.
     virtual void OnDestroy() {}
@@ -51,4 +63,7 @@ protected:
     void reject() override { OnCancel(); }
     // Enter is IDOK and Esc IDCANCEL, whichever control has the focus.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_bMirrored = false;
 };

@@ -12,7 +12,7 @@ packages=(
   libcurl4-openssl-dev openssl ca-certificates python3
   libtiff-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth libxtst-dev openbox poppler-utils
   fonts-liberation2 fonts-dejavu-core fonts-noto-core fonts-thai-tlwg
   locales
 )

@@ -9,6 +9,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Raster.h"
@@ -122,6 +124,72 @@ void SumRow(const CBitmap& src, int sy, const std::vector<int>& first, const std
         g[i] = sg;
         b[i] = sb;
     }
+}
+
+// The colours that halftone stretches onto colour targets computed for their visible pixels,
+// kept with everything they were computed from: the source's pixels and rectangle, the target's
+// size and visible part, and the colours a monochrome source's bits stand for. A paint redraws
+// the same pictures at the same sizes again and again.
+class HalftoneResults {
+public:
+    struct Key {
+        int sourceWidth = 0, sourceHeight = 0, sourceBits = 0;
+        RECT source {};
+        long long width = 0, height = 0;  // target
+        int i0 = 0, i1 = 0, j0 = 0, j1 = 0;  // its visible part
+        std::uint32_t one = 0, zero = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct Rows {
+        std::vector<std::uint32_t> values;
+        std::vector<char> valid;
+    };
+
+    // The rows for key and the source's pixels, or null.
+    const Rows* Find(const Key& key, const CBitmap& source)
+    {
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            const Entry& e = **it;
+            if (e.key == key && e.pixels.size() == source.ByteCount()
+                && std::memcmp(e.pixels.data(), source.Bits(), e.pixels.size()) == 0) {
+                std::rotate(m_entries.begin(), it, it + 1);
+                return &m_entries.front()->rows;
+            }
+        }
+        return nullptr;
+    }
+    // Rows to fill for key, or null when they would take too much room.
+    Rows* Start(const Key& key, const CBitmap& source)
+    {
+        const size_t cells = size_t(key.i1 - key.i0) * size_t(key.j1 - key.j0);
+        if (source.ByteCount() + cells * 5 > kMaxBytes)
+            return nullptr;
+        if (m_entries.size() >= kKept)
+            m_entries.pop_back();
+        auto e = std::make_unique<Entry>();
+        e->key = key;
+        e->pixels.assign(source.Bits(), source.Bits() + source.ByteCount());
+        e->rows.values.reserve(cells);
+        e->rows.valid.reserve(cells);
+        m_entries.insert(m_entries.begin(), std::move(e));
+        return &m_entries.front()->rows;
+    }
+
+private:
+    static constexpr size_t kKept = 4;
+    static constexpr size_t kMaxBytes = size_t(32) << 20;
+    struct Entry {
+        Key key;
+        std::vector<BYTE> pixels;
+        Rows rows;
+    };
+    std::vector<std::unique_ptr<Entry>> m_entries;  // the last used first
+};
+
+HalftoneResults& KeptHalftones()
+{
+    static HalftoneResults results;
+    return results;
 }
 
 }  // namespace
@@ -318,10 +386,23 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
             colWeight[k] += wShare[size_t(w)];
     int cachedRow = INT_MIN;
     bool firstOnly = m_stretchMode == COLORONCOLOR || m_stretchMode == HALFTONE;
+    // Halftone colours on colour targets: taken from an earlier stretch of the same, else kept.
+    const HalftoneResults::Rows* kept = nullptr;
+    HalftoneResults::Rows* keeping = nullptr;
+    if (halftone && dbpp == 32) {
+        const HalftoneResults::Key key {srcW, srcH, sbpp, s, dw, dh, i0, i1, j0, j1, rgbOf(1), rgbOf(0)};
+        kept = KeptHalftones().Find(key, *src);
+        if (!kept)
+            keeping = KeptHalftones().Start(key, *src);
+    }
     for (int j = j0; j < j1; ++j) {
         int dy = d.top + j;
         std::fill(rowValid.begin(), rowValid.end(), char(src ? 0 : 1));
-        if (src && halftone) {
+        if (kept) {
+            const size_t at = size_t(j - j0) * n;
+            std::copy_n(kept->values.begin() + std::ptrdiff_t(at), n, rowVals.begin());
+            std::copy_n(kept->valid.begin() + std::ptrdiff_t(at), n, rowValid.begin());
+        } else if (src && halftone) {
             // Area average over the source rectangle the target pixel covers: each source row
             // is first summed across the target columns, then the rows are weighted.
             double y0 = s.top + double(j) * double(sh) / double(dh);
@@ -377,6 +458,10 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
                     v = (r + g + b) / 3 >= DitherThreshold(vis.left + int(k), dy) ? 1u : 0u;
                 rowVals[k] = v;
                 rowValid[k] = 1;
+            }
+            if (keeping) {
+                keeping->values.insert(keeping->values.end(), rowVals.begin(), rowVals.end());
+                keeping->valid.insert(keeping->valid.end(), rowValid.begin(), rowValid.end());
             }
         } else if (src) {
             long long lo = (long long)j * sh / dh, hi = (long long)(j + 1) * sh / dh;

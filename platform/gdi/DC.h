@@ -192,7 +192,7 @@ private:
     int ToDeviceHeight(int h) const;
     int ToLogicalWidth(int w) const;
     int ToLogicalHeight(int h) const;
-    gdi::RealizedFont Realize() const;
+    std::shared_ptr<const gdi::RealizedFont> Realize() const;
 
     gdi::Paint BrushPaint(int bitsPixel, std::unique_ptr<gdi::PatternTile>& tile) const;
     gdi::Paint PenPaint(int bitsPixel, std::unique_ptr<gdi::PatternTile>& tile) const;

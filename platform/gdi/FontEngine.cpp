@@ -116,12 +116,30 @@ int MissingGlyphs(const FontFace* face, const QString& text)
     return missing;
 }
 
-const FontFace* FirstInstalled(const QStringList& families, bool bold, bool italic)
+// The companion faces by script (0 Arabic, 1 Thai), bold and italic, once looked up.
+std::map<std::tuple<int, bool, bool>, const FontFace*>& Companions()
 {
+    static std::map<std::tuple<int, bool, bool>, const FontFace*> faces;
+    return faces;
+}
+
+const FontFace* Companion(int script, bool bold, bool italic)
+{
+    auto key = std::make_tuple(script, bold, italic);
+    auto it = Companions().find(key);
+    if (it != Companions().end())
+        return it->second;
+    const QStringList families = script == 0
+        ? QStringList {QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic")}
+        : QStringList {QStringLiteral("Loma"), QStringLiteral("Garuda"), QStringLiteral("Noto Sans Thai")};
+    const FontFace* face = nullptr;
     for (const QString& f : families)
-        if (QFontDatabase::hasFamily(f))
-            return FontFace::Resolve(f, bold, italic);
-    return nullptr;
+        if (QFontDatabase::hasFamily(f)) {
+            face = FontFace::Resolve(f, bold, italic);
+            break;
+        }
+    Companions().emplace(key, face);
+    return face;
 }
 
 // The face that shows the string: the font's own, or a companion face of the string's script
@@ -138,15 +156,8 @@ const FontFace* FaceForText(const RealizedFont& font, const QString& text)
         thai = thai || IsThai(qc.unicode());
     }
     bool bold = font.log.lfWeight >= 600, italic = font.log.lfItalic != 0;
-    std::vector<const FontFace*> companions;
-    if (arabic)
-        companions.push_back(FirstInstalled(
-            {QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic")}, bold, italic));
-    if (thai)
-        companions.push_back(FirstInstalled(
-            {QStringLiteral("Loma"), QStringLiteral("Garuda"), QStringLiteral("Noto Sans Thai")}, bold,
-            italic));
-    for (const FontFace* c : companions) {
+    for (int script : {0, 1}) {
+        const FontFace* c = (script == 0 ? arabic : thai) ? Companion(script, bold, italic) : nullptr;
         if (!c)
             continue;
         int m = MissingGlyphs(c, text);
@@ -342,7 +353,9 @@ QString MapFaceName(const QString& faceName)
 
 // ---- realisation
 
-RealizedFont RealizeFont(const LOGFONT& font, int heightDevice, int widthDevice, int logPixelsY)
+namespace {
+
+RealizedFont MakeRealizedFont(const LOGFONT& font, int heightDevice, int widthDevice, int logPixelsY)
 {
     RealizedFont f;
     f.log = font;
@@ -380,32 +393,115 @@ RealizedFont RealizeFont(const LOGFONT& font, int heightDevice, int widthDevice,
     return f;
 }
 
-TextRun LayoutText(const RealizedFont& font, const QString& text)
+struct RealizeKey {
+    LOGFONT font;
+    int height, width, logPixels;
+    bool operator==(const RealizeKey&) const = default;
+};
+
+struct RealizeKeyHash {
+    size_t operator()(const RealizeKey& k) const
+    {
+        const LOGFONT& f = k.font;
+        size_t h = qHash(f.lfFaceName);
+        const long long parts[] = {f.lfHeight, f.lfWidth, f.lfEscapement, f.lfOrientation, f.lfWeight,
+            f.lfItalic | f.lfUnderline << 8 | f.lfStrikeOut << 16 | (long long)f.lfCharSet << 24,
+            f.lfOutPrecision | f.lfClipPrecision << 8 | f.lfQuality << 16 | (long long)f.lfPitchAndFamily << 24,
+            k.height, k.width, k.logPixels};
+        for (long long v : parts)
+            h = (h ^ size_t(v)) * 0x100000001B3ull;
+        return h;
+    }
+};
+
+// Realised fonts by their arguments; they depend on the set of fonts through the face names.
+std::unordered_map<RealizeKey, std::shared_ptr<const RealizedFont>, RealizeKeyHash>& RealizedFonts()
 {
-    TextRun run;
+    static std::unordered_map<RealizeKey, std::shared_ptr<const RealizedFont>, RealizeKeyHash> fonts;
+    return fonts;
+}
+
+unsigned g_fontSetGeneration = 0;
+
+// What depends on the installed and private fonts, forgotten when they change.
+void ForgetFontSet()
+{
+    ++g_fontSetGeneration;
+    MappedNames().clear();
+    Companions().clear();
+    RealizedFonts().clear();
+}
+
+}  // namespace
+
+unsigned FontSetGeneration() { return g_fontSetGeneration; }
+
+std::shared_ptr<const RealizedFont> RealizeFont(const LOGFONT& font, int heightDevice, int widthDevice, int logPixelsY)
+{
+    auto& fonts = RealizedFonts();
+    RealizeKey key {font, heightDevice, widthDevice, logPixelsY};
+    auto it = fonts.find(key);
+    if (it != fonts.end())
+        return it->second;
+    // Every size of every zoom is kept: a bound keeps window resizing from piling them up.
+    if (fonts.size() >= 8192)
+        fonts.clear();
+    auto made = std::make_shared<const RealizedFont>(MakeRealizedFont(font, heightDevice, widthDevice, logPixelsY));
+    fonts.emplace(std::move(key), made);
+    return made;
+}
+
+namespace {
+
+// The face and scales of a run; the glyphs of simple text one by one to each (index, pen position)
+// and the advance. Shaped text gives its shaping instead.
+template <class Each>
+int WalkRun(const RealizedFont& font, const QString& text, TextRun& run, const Shaped** shaped, Each&& each)
+{
     run.face = FaceForText(font, text);
     run.scaleY = font.em / run.face->unitsPerEm;
     run.scaleX = run.scaleY * font.widthScale;
     if (!NeedsShaping(text)) {
         long long x = 0;
-        run.glyphs.reserve(size_t(text.size()));
-        run.positions.reserve(size_t(text.size()));
         for (QChar qc : text) {
             FontFace::Glyph g = run.face->GlyphFor(qc.unicode());
-            run.glyphs.push_back(g.index);
-            run.positions.push_back(QPointF(double(x), 0));
+            each(g.index, x);
             x = std::min<long long>(x + std::llround(g.advance * run.scaleX), INT_MAX / 2);
         }
-        run.advance = int(x);
-        return run;
+        return int(x);
     }
     const Shaped& s = Shape(run.face, text);
-    run.glyphs = s.glyphs;
-    run.positions.reserve(s.positions.size());
-    for (const QPointF& p : s.positions)
-        run.positions.push_back(QPointF(std::lround(p.x() * run.scaleX), std::lround(p.y() * run.scaleY)));
-    run.advance = int(std::min<double>(std::lround(s.width * run.scaleX), INT_MAX / 2));
+    *shaped = &s;
+    return int(std::min<double>(std::lround(s.width * run.scaleX), INT_MAX / 2));
+}
+
+}  // namespace
+
+TextRun LayoutText(const RealizedFont& font, const QString& text)
+{
+    TextRun run;
+    const Shaped* shaped = nullptr;
+    run.glyphs.reserve(size_t(text.size()));
+    run.positions.reserve(size_t(text.size()));
+    run.advance = WalkRun(font, text, run, &shaped, [&](quint32 glyph, long long x) {
+        run.glyphs.push_back(glyph);
+        run.positions.push_back(QPointF(double(x), 0));
+    });
+    if (shaped) {
+        run.glyphs = shaped->glyphs;
+        run.positions.clear();
+        run.positions.reserve(shaped->positions.size());
+        for (const QPointF& p : shaped->positions)
+            run.positions.push_back(QPointF(std::lround(p.x() * run.scaleX), std::lround(p.y() * run.scaleY)));
+    }
     return run;
+}
+
+int TextAdvance(const RealizedFont& font, const QString& text)
+{
+    TextRun run;
+    const Shaped* shaped = nullptr;
+    return WalkRun(font, text, run, &shaped, [](quint32, long long) {});
 }
 
 }  // namespace gdi
@@ -431,7 +527,7 @@ int AddFontResourceEx(const QString& path, DWORD flags, void*)
         for (const QString& f : families)
             gdi::PrivateNames().insert(f.toLower(), f);
     }
-    gdi::MappedNames().clear();
+    gdi::ForgetFontSet();
     return int(families.size());
 }
 
@@ -447,6 +543,6 @@ BOOL RemoveFontResourceEx(const QString& path, DWORD, void*)
     for (const QString& f : it->second.families)
         gdi::PrivateNames().remove(f.toLower());
     fonts.erase(it);
-    gdi::MappedNames().clear();
+    gdi::ForgetFontSet();
     return TRUE;
 }

@@ -67,8 +67,13 @@ struct RealizedFont {
 };
 
 // heightDevice: the font height converted to device pixels with its sign (0: the default size);
-// widthDevice: the requested average width in device pixels (0: natural).
-RealizedFont RealizeFont(const LOGFONT& font, int heightDevice, int widthDevice, int logPixelsY);
+// widthDevice: the requested average width in device pixels (0: natural). Each font is realised
+// once for its arguments and kept while the set of fonts stays the same.
+std::shared_ptr<const RealizedFont> RealizeFont(const LOGFONT& font, int heightDevice, int widthDevice, int logPixelsY);
+
+// Changes whenever the set of fonts does (a private font added or removed), so that what was
+// measured with the fonts before can be told from what is measured now.
+unsigned FontSetGeneration();
 
 // Glyphs of a string in one face, in visual order, at device-pixel positions relative to the start
 // of the baseline (before rotation).
@@ -84,6 +89,8 @@ struct TextRun {
 // run. A string the face cannot show wholly is shown in the Arabic or Thai companion face when that
 // one can.
 TextRun LayoutText(const RealizedFont& font, const QString& text);
+// The advance of LayoutText's run, without its glyphs.
+int TextAdvance(const RealizedFont& font, const QString& text);
 
 }  // namespace gdi
 

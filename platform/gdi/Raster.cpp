@@ -408,6 +408,23 @@ void ThinLine(Raster& raster, int x0, int y0, int x1, int y1, const Paint& paint
 {
     int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
     int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    const bool solid = !style || style->pattern.empty();
+    if (solid && dy == 0) {
+        // A solid level line is one span; its far end is left out.
+        raster.FillSpan(y0, sx > 0 ? x0 : x1 + 1, sx > 0 ? x1 : x0 + 1, paint);
+        return;
+    }
+    if (solid && dx == 0) {
+        // A solid upright line: only the rows the target can show.
+        const RECT box = raster.Box();
+        if (x0 < box.left || x0 >= box.right)
+            return;
+        const int first = std::max(sy > 0 ? y0 : y1 + 1, int(box.top));
+        const int end = std::min(sy > 0 ? y1 : y0 + 1, int(box.bottom));
+        for (int y = first; y < end; ++y)
+            raster.SetPixel(x0, y, paint);
+        return;
+    }
     int steps = std::max(dx, dy);
     int err = (dx > dy ? dx : -dy) / 2;
     int x = x0, y = y0;

@@ -19,7 +19,7 @@ constexpr double kMaxCachedEm = 1024;
 
 }  // namespace
 
-gdi::RealizedFont CDC::Realize() const
+std::shared_ptr<const gdi::RealizedFont> CDC::Realize() const
 {
     int h = m_fontValue.lfHeight, w = m_fontValue.lfWidth;
     int hd = 0, wd = 0;
@@ -37,7 +37,8 @@ BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const
 {
     if (!tm || m_kind == Kind::None)
         return FALSE;
-    gdi::RealizedFont f = Realize();
+    const std::shared_ptr<const gdi::RealizedFont> font = Realize();
+    const gdi::RealizedFont& f = *font;
     *tm = TEXTMETRIC {};
     tm->tmHeight = ToLogicalHeight(f.height);
     tm->tmAscent = ToLogicalHeight(f.ascent);
@@ -57,9 +58,8 @@ BOOL CDC::GetTextExtentPoint32(const QString& text, SIZE* size) const
 {
     if (!size || m_kind == Kind::None)
         return FALSE;
-    gdi::RealizedFont f = Realize();
-    gdi::TextRun run = gdi::LayoutText(f, text);
-    *size = SIZE {ToLogicalWidth(run.advance), ToLogicalHeight(f.height)};
+    const std::shared_ptr<const gdi::RealizedFont> font = Realize();
+    *size = SIZE {ToLogicalWidth(gdi::TextAdvance(*font, text)), ToLogicalHeight(font->height)};
     return TRUE;
 }
 
@@ -182,7 +182,8 @@ BOOL CDC::TextOut(int x, int y, const QString& text)
         return FALSE;
     if (!Target())
         return TRUE;
-    gdi::RealizedFont f = Realize();
+    const std::shared_ptr<const gdi::RealizedFont> font = Realize();
+    const gdi::RealizedFont& f = *font;
     gdi::TextRun run = gdi::LayoutText(f, text);
     gdi::Raster raster(Target(), Clip());
     int bpp = raster.BitsPixel();

@@ -2,190 +2,304 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>CBorderDlg</name>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>سمك الخط</translation>
+    </message>
+    <message>
+        <source>Corner R</source>
+        <translation>نصف قطر الزاوية</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>ع</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>ط</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>CConfigDlg</name>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">تكوين</translation>
+        <translation>تكوين</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد</translation>
     </message>
     <message>
         <source>Glf:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glf:</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة:</translation>
     </message>
     <message>
         <source>JPEG:</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG:</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>الوحدات</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>مم</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>بوصة</translation>
     </message>
     <message>
         <source> Print item code on
  Impression Label.</source>
-        <translation type="unfinished"></translation>
+        <translation> طباعة رمز الختم
+ على التسمية.</translation>
     </message>
     <message>
         <source>Default Font</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط الافتراضي</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>إيثرنت</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP:</translation>
     </message>
     <message>
         <source>Port No:</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم المنفذ:</translation>
     </message>
     <message>
         <source>Thermal Head Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>مقاومة رأس الطباعة الحرارية</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>صورة</translation>
+    </message>
+</context>
+<context>
+    <name>CImageImportDlg</name>
+    <message>
+        <source>Import Image</source>
+        <translation>استيراد صورة</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>الأصل</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>Black and White
+(Logo)</source>
+        <translation>أبيض وأسود
+(شعار)</translation>
+    </message>
+    <message>
+        <source>Halftone
+(Picture)</source>
+        <translation>تدرج نصفي
+(صورة)</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>العتبة</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>السطوع</translation>
+    </message>
+    <message>
+        <source>Darker</source>
+        <translation>أغمق</translation>
+    </message>
+    <message>
+        <source>Brighter</source>
+        <translation>أفتح</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>صورة</translation>
+    </message>
+</context>
+<context>
+    <name>CInputPhotoNoDlg</name>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>Receipt Number</source>
+        <translation>رقم الإيصال</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مستند جديد</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد</translation>
     </message>
     <message>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مستند موجود</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Close the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق المستند النشط</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المستند النشط</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المستند النشط باسم جديد</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة نسخة تجريبية من المستند النشط</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح هذا المستند</translation>
     </message>
     <message>
         <source>Undo the last action</source>
-        <translation type="unfinished"></translation>
+        <translation>التراجع عن آخر إجراء</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo the previously undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الإجراء الذي تم التراجع عنه</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Arrange windows so they overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب النوافذ بحيث تتداخل</translation>
     </message>
     <message>
         <source>Cascade Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>تتالي النوافذ</translation>
     </message>
     <message>
         <source>Arrange windows as non-overlapping tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب النوافذ متجانبة دون تداخل</translation>
     </message>
     <message>
         <source>Tile Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>تجانب النوافذ</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض معلومات البرنامج ورقم الإصدار وحقوق النشر</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء البرنامج؛ مع المطالبة بحفظ المستندات</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Stock Title</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان جاهز</translation>
     </message>
     <message>
         <source>Thermal Print</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة حرارية</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -197,203 +311,203 @@
     </message>
     <message>
         <source>Export to JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير إلى JPEG</translation>
     </message>
     <message>
         <source>Fit To Design Area</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة لمنطقة التصميم</translation>
     </message>
     <message>
         <source>Auto Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم تلقائي</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>يدوي</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الخط</translation>
     </message>
     <message>
         <source>Laeding</source>
-        <translation type="unfinished"></translation>
+        <translation>تباعد الأسطر</translation>
     </message>
     <message>
         <source>Leading</source>
-        <translation type="unfinished"></translation>
+        <translation>تباعد الأسطر</translation>
     </message>
     <message>
         <source>Character Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>تباعد الأحرف</translation>
     </message>
     <message>
         <source>Horizontal Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>مقياس أفقي</translation>
     </message>
     <message>
         <source>Vertical Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>مقياس عمودي</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>غامق</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>مائل</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>تسطير</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة لليسار</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيط</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة لليمين</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط</translation>
     </message>
     <message>
         <source>Right-to-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>من اليمين إلى اليسار</translation>
     </message>
     <message>
         <source>Ligature</source>
-        <translation type="unfinished"></translation>
+        <translation>ربط الحروف</translation>
     </message>
     <message>
         <source>Line Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>سمك الخط</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>تعبئة</translation>
     </message>
     <message>
         <source>Fill with Dots</source>
-        <translation type="unfinished"></translation>
+        <translation>تعبئة بالنقاط</translation>
     </message>
     <message>
         <source>Fix Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت نسبة الأبعاد</translation>
     </message>
     <message>
         <source>Reversal</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>إحضار إلى الأمام</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال إلى الخلف</translation>
     </message>
     <message>
         <source>Selection Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة التحديد</translation>
     </message>
     <message>
         <source>Type Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة الكتابة</translation>
     </message>
     <message>
         <source>Type Tool (curve)</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة الكتابة (منحنى)</translation>
     </message>
     <message>
         <source>Line Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة الخط</translation>
     </message>
     <message>
         <source>Rectangle Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة المستطيل</translation>
     </message>
     <message>
         <source>Ellipse Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة القطع الناقص</translation>
     </message>
     <message>
         <source>Import Image</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد صورة</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الشبكة</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>تدريج المقاسات</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار</translation>
     </message>
     <message>
         <source>Stock Image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة جاهزة</translation>
     </message>
     <message>
         <source>Horizontal Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة أفقية لليسار</translation>
     </message>
     <message>
         <source>Horizontal Align Center</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيط أفقي</translation>
     </message>
     <message>
         <source>Horizontal Align Right</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة أفقية لليمين</translation>
     </message>
     <message>
         <source>Vertical Align Top</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة عمودية للأعلى</translation>
     </message>
     <message>
         <source>Vertical Align Center</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيط عمودي</translation>
     </message>
     <message>
         <source>Vertical Align Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة عمودية للأسفل</translation>
     </message>
     <message>
         <source>Placed in the Center</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع في المنتصف</translation>
     </message>
     <message>
         <source>Placed in the Horizontal Center</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع في المنتصف أفقيًا</translation>
     </message>
     <message>
         <source>Placed in the Vertical Center</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع في المنتصف عموديًا</translation>
     </message>
     <message>
         <source>Vertical Distribute Space</source>
-        <translation type="unfinished"></translation>
+        <translation>توزيع المسافات عموديًا</translation>
     </message>
     <message>
         <source>Horizontal Distribute Space</source>
-        <translation type="unfinished"></translation>
+        <translation>توزيع المسافات أفقيًا</translation>
     </message>
     <message>
         <source>&amp;Version Info</source>
@@ -401,7 +515,7 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف</translation>
     </message>
     <message>
         <source>&amp;New	Ctrl+N</source>
@@ -413,19 +527,19 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف حديث</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليمات</translation>
     </message>
     <message>
         <source>Language </source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>&amp;Open...	Ctrl+O</source>
@@ -433,155 +547,177 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إغلاق</translation>
     </message>
     <message>
         <source>&amp;Save	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ	Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ &amp;باسم...</translation>
     </message>
     <message>
         <source>Export to JPEG	Ctrl+J</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير إلى JPEG	Ctrl+J</translation>
     </message>
     <message>
         <source>&amp;Print...	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;طباعة...	Ctrl+P</translation>
     </message>
     <message>
         <source>Thermal Print	Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة حرارية	Ctrl+T</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>نافذة</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تتالي</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>ت&amp;جانب</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CenterX</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CenterY</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز</translation>
     </message>
 </context>
 <context>
     <name>CSelectItemDlg</name>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتجاه</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>أفقي</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>CSelectPrintModeDlg</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>ختم</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>تسمية</translation>
     </message>
 </context>
 <context>
     <name>CSetupNetworkPrinter</name>
     <message>
         <source>Setup Network Printer</source>
-        <translation type="unfinished">إعداد طابعة الشبكة</translation>
+        <translation>إعداد طابعة الشبكة</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>قناع الشبكة الفرعية:</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>البوابة الافتراضية:</translation>
     </message>
     <message>
         <source>Port No:</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم المنفذ:</translation>
     </message>
     <message>
         <source>Get Current Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة الإعداد الحالي</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
 </context>
 <context>
     <name>CStartPrintPrompt</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>CStockImageDlg</name>
+    <message>
+        <source>Stock Image</source>
+        <translation>صورة جاهزة</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>  No.</source>
+        <translation>  الرقم</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>صورة</translation>
+    </message>
+</context>
+<context>
+    <name>CStockTitleDlg</name>
+    <message>
+        <source>Stock Title</source>
+        <translation>عنوان جاهز</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -604,6 +740,76 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarImages</name>
+    <message>
+        <source>A</source>
+        <comment>sample letter of the text pictures</comment>
+        <translation>ع</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>أعلى</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>أسفل</translation>
+    </message>
+    <message>
+        <source>CenterX</source>
+        <translation>مركز س</translation>
+    </message>
+    <message>
+        <source>CenterY</source>
+        <translation>مركز ص</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>العرض</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>الارتفاع</translation>
+    </message>
+    <message>
+        <source>Abc</source>
+        <comment>sample word of the Stock Title picture</comment>
+        <translation>أبج</translation>
+    </message>
+    <message>
+        <source>Tt</source>
+        <comment>big and small letter of the Font Size picture</comment>
+        <translation>عع</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>letter of the Bold picture</comment>
+        <translation>غ</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>letter of the Italic picture</comment>
+        <translation>م</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <comment>letter of the Underline picture</comment>
+        <translation>ت</translation>
+    </message>
+    <message>
+        <source>fi</source>
+        <comment>joined letters of the Ligature picture</comment>
+        <translation>لا</translation>
     </message>
 </context>
 </TS>

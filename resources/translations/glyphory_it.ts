@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CBorderDlg</name>
+    <message>
+        <source>Size</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Spessore linea</translation>
+    </message>
+    <message>
+        <source>Corner R</source>
+        <translation>Raggio angolo</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>CConfigDlg</name>
     <message>
         <source>Configuration</source>
@@ -9,183 +40,266 @@
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella</translation>
     </message>
     <message>
         <source>Glf:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glf:</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine:</translation>
     </message>
     <message>
         <source>JPEG:</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG:</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pollici</translation>
     </message>
     <message>
         <source> Print item code on
  Impression Label.</source>
-        <translation type="unfinished"></translation>
+        <translation> Stampa il codice
+ sull&apos;etichetta.</translation>
     </message>
     <message>
         <source>Default Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere predefinito</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP:</translation>
     </message>
     <message>
         <source>Port No:</source>
-        <translation type="unfinished"></translation>
+        <translation>N. porta:</translation>
     </message>
     <message>
         <source>Thermal Head Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistenza della testina termica</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+</context>
+<context>
+    <name>CImageImportDlg</name>
+    <message>
+        <source>Import Image</source>
+        <translation>Importa immagine</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Black and White
+(Logo)</source>
+        <translation>Bianco e nero
+(logo)</translation>
+    </message>
+    <message>
+        <source>Halftone
+(Picture)</source>
+        <translation>Mezzitoni
+(foto)</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Soglia</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Darker</source>
+        <translation>Più scuro</translation>
+    </message>
+    <message>
+        <source>Brighter</source>
+        <translation>Più chiaro</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+</context>
+<context>
+    <name>CInputPhotoNoDlg</name>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Receipt Number</source>
+        <translation>Numero di ricevuta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo documento</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un documento esistente</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Close the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi il documento attivo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il documento attivo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il documento attivo con un nuovo nome</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa una prova del documento attivo</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri questo documento</translation>
     </message>
     <message>
         <source>Undo the last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l&apos;ultima operazione</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo the previously undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina l&apos;operazione annullata</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Arrange windows so they overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponi le finestre sovrapposte</translation>
     </message>
     <message>
         <source>Cascade Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestre sovrapposte</translation>
     </message>
     <message>
         <source>Arrange windows as non-overlapping tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponi le finestre affiancate</translation>
     </message>
     <message>
         <source>Tile Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestre affiancate</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le informazioni sul programma, la versione e il copyright</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude il programma; chiede di salvare i documenti</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Stock Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo predefinito</translation>
     </message>
     <message>
         <source>Thermal Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa termica</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -197,203 +311,203 @@
     </message>
     <message>
         <source>Export to JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in JPEG</translation>
     </message>
     <message>
         <source>Fit To Design Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta all&apos;area di disegno</translation>
     </message>
     <message>
         <source>Auto Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione automatica</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione carattere</translation>
     </message>
     <message>
         <source>Laeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlinea</translation>
     </message>
     <message>
         <source>Leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlinea</translation>
     </message>
     <message>
         <source>Character Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura caratteri</translation>
     </message>
     <message>
         <source>Horizontal Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala orizzontale</translation>
     </message>
     <message>
         <source>Vertical Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala verticale</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Grassetto</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Corsivo</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottolineato</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea a sinistra</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea a destra</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Giustifica</translation>
     </message>
     <message>
         <source>Right-to-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Da destra a sinistra</translation>
     </message>
     <message>
         <source>Ligature</source>
-        <translation type="unfinished"></translation>
+        <translation>Legatura</translation>
     </message>
     <message>
         <source>Line Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore linea</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <source>Fill with Dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento a punti</translation>
     </message>
     <message>
         <source>Fix Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni proporzioni</translation>
     </message>
     <message>
         <source>Reversal</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta in primo piano</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta sullo sfondo</translation>
     </message>
     <message>
         <source>Selection Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento selezione</translation>
     </message>
     <message>
         <source>Type Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento testo</translation>
     </message>
     <message>
         <source>Type Tool (curve)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento testo (curvo)</translation>
     </message>
     <message>
         <source>Line Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento linea</translation>
     </message>
     <message>
         <source>Rectangle Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento rettangolo</translation>
     </message>
     <message>
         <source>Ellipse Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento ellisse</translation>
     </message>
     <message>
         <source>Import Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa immagine</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra griglia</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala delle misure</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo</translation>
     </message>
     <message>
         <source>Stock Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine predefinita</translation>
     </message>
     <message>
         <source>Horizontal Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea orizzontalmente a sinistra</translation>
     </message>
     <message>
         <source>Horizontal Align Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra orizzontalmente</translation>
     </message>
     <message>
         <source>Horizontal Align Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea orizzontalmente a destra</translation>
     </message>
     <message>
         <source>Vertical Align Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea verticalmente in alto</translation>
     </message>
     <message>
         <source>Vertical Align Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra verticalmente</translation>
     </message>
     <message>
         <source>Vertical Align Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea verticalmente in basso</translation>
     </message>
     <message>
         <source>Placed in the Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiziona al centro</translation>
     </message>
     <message>
         <source>Placed in the Horizontal Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiziona al centro in orizzontale</translation>
     </message>
     <message>
         <source>Placed in the Vertical Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiziona al centro in verticale</translation>
     </message>
     <message>
         <source>Vertical Distribute Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuisci lo spazio in verticale</translation>
     </message>
     <message>
         <source>Horizontal Distribute Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuisci lo spazio in orizzontale</translation>
     </message>
     <message>
         <source>&amp;Version Info</source>
@@ -413,11 +527,11 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>File recente</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -433,27 +547,27 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>&amp;Save	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva	Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con &amp;nome...</translation>
     </message>
     <message>
         <source>Export to JPEG	Ctrl+J</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in JPEG	Ctrl+J</translation>
     </message>
     <message>
         <source>&amp;Print...	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tampa...	Ctrl+P</translation>
     </message>
     <message>
         <source>Thermal Print	Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa termica	Ctrl+T</translation>
     </message>
     <message>
         <source>&amp;Window</source>
@@ -461,127 +575,149 @@
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sovrapponi</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affianca</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CenterX</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CenterY</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
 </context>
 <context>
     <name>CSelectItemDlg</name>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientamento</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Orizzontale</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>CSelectPrintModeDlg</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbro</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta</translation>
     </message>
 </context>
 <context>
     <name>CSetupNetworkPrinter</name>
     <message>
         <source>Setup Network Printer</source>
-        <translation type="unfinished">Configura stampate di rete</translation>
+        <translation>Configura stampate di rete</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask:</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway predefinito:</translation>
     </message>
     <message>
         <source>Port No:</source>
-        <translation type="unfinished"></translation>
+        <translation>N. porta:</translation>
     </message>
     <message>
         <source>Get Current Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi impostazioni</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
     <name>CStartPrintPrompt</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CStockImageDlg</name>
+    <message>
+        <source>Stock Image</source>
+        <translation>Immagine predefinita</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>  No.</source>
+        <translation>  N.</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+</context>
+<context>
+    <name>CStockTitleDlg</name>
+    <message>
+        <source>Stock Title</source>
+        <translation>Titolo predefinito</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -603,7 +739,77 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarImages</name>
+    <message>
+        <source>A</source>
+        <comment>sample letter of the text pictures</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>CenterX</source>
+        <translation>CentroX</translation>
+    </message>
+    <message>
+        <source>CenterY</source>
+        <translation>CentroY</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largh.</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Abc</source>
+        <comment>sample word of the Stock Title picture</comment>
+        <translation>Abc</translation>
+    </message>
+    <message>
+        <source>Tt</source>
+        <comment>big and small letter of the Font Size picture</comment>
+        <translation>Tt</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>letter of the Bold picture</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>letter of the Italic picture</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <comment>letter of the Underline picture</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>fi</source>
+        <comment>joined letters of the Ligature picture</comment>
+        <translation>fi</translation>
     </message>
 </context>
 </TS>

@@ -2,190 +2,304 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th">
 <context>
+    <name>CBorderDlg</name>
+    <message>
+        <source>Size</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>ความหนาเส้น</translation>
+    </message>
+    <message>
+        <source>Corner R</source>
+        <translation>รัศมีมุม</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>ก</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>ส</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
     <name>CConfigDlg</name>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">องค์ประกอบ</translation>
+        <translation>องค์ประกอบ</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์</translation>
     </message>
     <message>
         <source>Glf:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glf:</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปภาพ:</translation>
     </message>
     <message>
         <source>JPEG:</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG:</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วย</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>มม.</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>นิ้ว</translation>
     </message>
     <message>
         <source> Print item code on
  Impression Label.</source>
-        <translation type="unfinished"></translation>
+        <translation> พิมพ์รหัสตรายาง
+ บนฉลาก</translation>
     </message>
     <message>
         <source>Default Font</source>
-        <translation type="unfinished"></translation>
+        <translation>แบบอักษรเริ่มต้น</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเทอร์เน็ต</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP:</translation>
     </message>
     <message>
         <source>Port No:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ต:</translation>
     </message>
     <message>
         <source>Thermal Head Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>ความต้านทานหัวพิมพ์ความร้อน</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านค่า</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดต</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>รูปภาพ</translation>
+    </message>
+</context>
+<context>
+    <name>CImageImportDlg</name>
+    <message>
+        <source>Import Image</source>
+        <translation>นำเข้ารูปภาพ</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>ต้นฉบับ</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>ตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>Black and White
+(Logo)</source>
+        <translation>ขาวดำ
+(โลโก้)</translation>
+    </message>
+    <message>
+        <source>Halftone
+(Picture)</source>
+        <translation>ฮาล์ฟโทน
+(รูปถ่าย)</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>ค่าขีดแบ่ง</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>Darker</source>
+        <translation>เข้มขึ้น</translation>
+    </message>
+    <message>
+        <source>Brighter</source>
+        <translation>สว่างขึ้น</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>รูปภาพ</translation>
+    </message>
+</context>
+<context>
+    <name>CInputPhotoNoDlg</name>
+    <message>
+        <source>Download</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>Receipt Number</source>
+        <translation>หมายเลขใบเสร็จ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างเอกสารใหม่</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>ใหม่</translation>
     </message>
     <message>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเอกสารที่มีอยู่</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด</translation>
     </message>
     <message>
         <source>Close the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเอกสารที่ใช้งานอยู่</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเอกสารที่ใช้งานอยู่</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเอกสารที่ใช้งานอยู่ด้วยชื่อใหม่</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็น</translation>
     </message>
     <message>
         <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>พิมพ์ตัวอย่างของเอกสารที่ใช้งานอยู่</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>พิมพ์</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเอกสารนี้</translation>
     </message>
     <message>
         <source>Undo the last action</source>
-        <translation type="unfinished"></translation>
+        <translation>เลิกทำการกระทำล่าสุด</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>เลิกทำ</translation>
     </message>
     <message>
         <source>Redo the previously undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำซ้ำการกระทำที่เลิกทำไป</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำซ้ำ</translation>
     </message>
     <message>
         <source>Arrange windows so they overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดหน้าต่างให้ซ้อนกัน</translation>
     </message>
     <message>
         <source>Cascade Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่างซ้อนกัน</translation>
     </message>
     <message>
         <source>Arrange windows as non-overlapping tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดหน้าต่างเรียงต่อกันโดยไม่ซ้อนกัน</translation>
     </message>
     <message>
         <source>Tile Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่างเรียงต่อกัน</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงข้อมูลโปรแกรม หมายเลขเวอร์ชัน และลิขสิทธิ์</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากโปรแกรม โดยถามให้บันทึกเอกสาร</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก</translation>
     </message>
     <message>
         <source>Stock Title</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อความสำเร็จรูป</translation>
     </message>
     <message>
         <source>Thermal Print</source>
-        <translation type="unfinished"></translation>
+        <translation>พิมพ์ด้วยความร้อน</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -197,203 +311,203 @@
     </message>
     <message>
         <source>Export to JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกเป็น JPEG</translation>
     </message>
     <message>
         <source>Fit To Design Area</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับให้พอดีกับพื้นที่ออกแบบ</translation>
     </message>
     <message>
         <source>Auto Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดอัตโนมัติ</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดตัวอักษร</translation>
     </message>
     <message>
         <source>Laeding</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะห่างบรรทัด</translation>
     </message>
     <message>
         <source>Leading</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะห่างบรรทัด</translation>
     </message>
     <message>
         <source>Character Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะห่างตัวอักษร</translation>
     </message>
     <message>
         <source>Horizontal Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>มาตราส่วนแนวนอน</translation>
     </message>
     <message>
         <source>Vertical Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>มาตราส่วนแนวตั้ง</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวหนา</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเอียง</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>ขีดเส้นใต้</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดชิดซ้าย</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดกึ่งกลาง</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดชิดขวา</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดเต็มแนว</translation>
     </message>
     <message>
         <source>Right-to-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>ขวาไปซ้าย</translation>
     </message>
     <message>
         <source>Ligature</source>
-        <translation type="unfinished"></translation>
+        <translation>อักษรควบ</translation>
     </message>
     <message>
         <source>Line Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>ความหนาเส้น</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>เติมสี</translation>
     </message>
     <message>
         <source>Fill with Dots</source>
-        <translation type="unfinished"></translation>
+        <translation>เติมด้วยจุด</translation>
     </message>
     <message>
         <source>Fix Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>คงอัตราส่วน</translation>
     </message>
     <message>
         <source>Reversal</source>
-        <translation type="unfinished"></translation>
+        <translation>กลับสี</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>นำมาไว้ด้านหน้า</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งไปด้านหลัง</translation>
     </message>
     <message>
         <source>Selection Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องมือเลือก</translation>
     </message>
     <message>
         <source>Type Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องมือข้อความ</translation>
     </message>
     <message>
         <source>Type Tool (curve)</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องมือข้อความ (โค้ง)</translation>
     </message>
     <message>
         <source>Line Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องมือเส้น</translation>
     </message>
     <message>
         <source>Rectangle Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องมือสี่เหลี่ยม</translation>
     </message>
     <message>
         <source>Ellipse Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องมือวงรี</translation>
     </message>
     <message>
         <source>Import Image</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้ารูปภาพ</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยาย</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>ย่อ</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงเส้นตาราง</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>มาตราวัด</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>กรอบ</translation>
     </message>
     <message>
         <source>Stock Image</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปภาพสำเร็จรูป</translation>
     </message>
     <message>
         <source>Horizontal Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดแนวนอนชิดซ้าย</translation>
     </message>
     <message>
         <source>Horizontal Align Center</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดแนวนอนกึ่งกลาง</translation>
     </message>
     <message>
         <source>Horizontal Align Right</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดแนวนอนชิดขวา</translation>
     </message>
     <message>
         <source>Vertical Align Top</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดแนวตั้งชิดบน</translation>
     </message>
     <message>
         <source>Vertical Align Center</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดแนวตั้งกึ่งกลาง</translation>
     </message>
     <message>
         <source>Vertical Align Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดแนวตั้งชิดล่าง</translation>
     </message>
     <message>
         <source>Placed in the Center</source>
-        <translation type="unfinished"></translation>
+        <translation>วางไว้ตรงกลาง</translation>
     </message>
     <message>
         <source>Placed in the Horizontal Center</source>
-        <translation type="unfinished"></translation>
+        <translation>วางไว้กึ่งกลางแนวนอน</translation>
     </message>
     <message>
         <source>Placed in the Vertical Center</source>
-        <translation type="unfinished"></translation>
+        <translation>วางไว้กึ่งกลางแนวตั้ง</translation>
     </message>
     <message>
         <source>Vertical Distribute Space</source>
-        <translation type="unfinished"></translation>
+        <translation>กระจายระยะห่างแนวตั้ง</translation>
     </message>
     <message>
         <source>Horizontal Distribute Space</source>
-        <translation type="unfinished"></translation>
+        <translation>กระจายระยะห่างแนวนอน</translation>
     </message>
     <message>
         <source>&amp;Version Info</source>
@@ -401,7 +515,7 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>แฟ้ม</translation>
     </message>
     <message>
         <source>&amp;New	Ctrl+N</source>
@@ -413,19 +527,19 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>แฟ้มล่าสุด</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ออก</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีใช้</translation>
     </message>
     <message>
         <source>Language </source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษา</translation>
     </message>
     <message>
         <source>&amp;Open...	Ctrl+O</source>
@@ -433,155 +547,177 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ปิด</translation>
     </message>
     <message>
         <source>&amp;Save	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;บันทึก	Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก&amp;เป็น...</translation>
     </message>
     <message>
         <source>Export to JPEG	Ctrl+J</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกเป็น JPEG	Ctrl+J</translation>
     </message>
     <message>
         <source>&amp;Print...	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;พิมพ์...	Ctrl+P</translation>
     </message>
     <message>
         <source>Thermal Print	Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>พิมพ์ด้วยความร้อน	Ctrl+T</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่าง</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ซ้อนกัน</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;เรียงต่อกัน</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CenterX</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CenterY</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>พร้อม</translation>
     </message>
 </context>
 <context>
     <name>CSelectItemDlg</name>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>การวางแนว</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>แนวนอน</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>แนวตั้ง</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>CSelectPrintModeDlg</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรายาง</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>ฉลาก</translation>
     </message>
 </context>
 <context>
     <name>CSetupNetworkPrinter</name>
     <message>
         <source>Setup Network Printer</source>
-        <translation type="unfinished">ตั้งค่าเครือข่ายของเครื่องพิมพ์</translation>
+        <translation>ตั้งค่าเครือข่ายของเครื่องพิมพ์</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับเน็ตมาสก์:</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>เกตเวย์เริ่มต้น:</translation>
     </message>
     <message>
         <source>Port No:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ต:</translation>
     </message>
     <message>
         <source>Get Current Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านค่าปัจจุบัน</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดต</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก</translation>
     </message>
 </context>
 <context>
     <name>CStartPrintPrompt</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>CStockImageDlg</name>
+    <message>
+        <source>Stock Image</source>
+        <translation>รูปภาพสำเร็จรูป</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>  No.</source>
+        <translation>  เลขที่</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>รูปภาพ</translation>
+    </message>
+</context>
+<context>
+    <name>CStockTitleDlg</name>
+    <message>
+        <source>Stock Title</source>
+        <translation>ข้อความสำเร็จรูป</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>เลขที่</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>หัวเรื่อง</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
@@ -603,7 +739,77 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarImages</name>
+    <message>
+        <source>A</source>
+        <comment>sample letter of the text pictures</comment>
+        <translation>ก</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>ซ้าย</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>บน</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>ขวา</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>ล่าง</translation>
+    </message>
+    <message>
+        <source>CenterX</source>
+        <translation>กลาง X</translation>
+    </message>
+    <message>
+        <source>CenterY</source>
+        <translation>กลาง Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>กว้าง</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>สูง</translation>
+    </message>
+    <message>
+        <source>Abc</source>
+        <comment>sample word of the Stock Title picture</comment>
+        <translation>กขค</translation>
+    </message>
+    <message>
+        <source>Tt</source>
+        <comment>big and small letter of the Font Size picture</comment>
+        <translation>กก</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>letter of the Bold picture</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>letter of the Italic picture</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <comment>letter of the Underline picture</comment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>fi</source>
+        <comment>joined letters of the Ligature picture</comment>
+        <translation>fi</translation>
     </message>
 </context>
 </TS>

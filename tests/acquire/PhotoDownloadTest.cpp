@@ -358,6 +358,19 @@ TEST_F(PhotoDownload, WithoutAServiceHostNothingIsSent)
     EXPECT_EQ(Targets(), QStringList {});
 }
 
+TEST_F(PhotoDownload, WithoutAnImageFolderNothingIsSentOrWritten)
+{
+    Serve(R"({"result_code":200,"id":"7","picture_url":"\/a.png","picture_ext":"png"})", 200,
+          {{"/a.png", FakePhotoService::Route(200, PngBytes())}});
+    AppSettings.FolderImage.clear();
+    Open();
+    ASSERT_TRUE(dialog->m_strFolder.isEmpty());
+    dialog->m_btnDownload->click();
+    EXPECT_EQ(messages.Texts(), QStringList {kFailed});
+    EXPECT_EQ(Targets(), QStringList {});
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/AAAABBBBCCCCDDDD.png")));
+}
+
 TEST_F(PhotoDownload, ReceiptGroupsAreOfferedAgainUntilTheDialogCloses)
 {
     Serve(R"({"result_code":404})");

@@ -1,8 +1,10 @@
 // The Scan dialog through the imaging kit: the source list as the kit's text gives it, scans from
-// SANE's test backend (in a private SANE_CONFIG_DIR) written to ScanImage.tif, backend errors and
-// cancelled scans, the Cancel button and a kit without its scanning library.
+// SANE's test backend and the tests' fake backend (in a private SANE_CONFIG_DIR, run by the kit's
+// helper process) written to ScanImage.tif, backend errors, cancelled scans and backends that hang
+// or die, the Cancel button and a kit without its scanning library.
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -13,29 +15,14 @@
 #include "acquire/ScanUtilityDlg.h"
 #include "app/ImageKitBinding.h"
 #include "platform/codepage.h"
+#include "tests/imagekit/SaneTestSetup.h"
 
 namespace {
 
-// Pages of the test backend: small and quick. Every value a test changes is set here, as the
-// backend keeps the values of the last configuration it read.
+// Pages of the test backend: small and quick.
 const QByteArray kBaseConfig =
     "number_of_devices 2\nmode Gray\ndepth 8\nresolution 150\ntest-picture \"Solid black\"\n"
     "hand-scanner false\nthree-pass false\nread-status-code \"Default\"\nbr_x 10.0\nbr_y 8.0\n";
-
-// One configuration folder for the program: SANE keeps the folders it found at its first start.
-QTemporaryDir& SaneConfig()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
-void ConfigureBackend(const QByteArray& extra)
-{
-    QTemporaryDir& config = SaneConfig();
-    WriteBytes(config.filePath(QStringLiteral("dll.conf")), "test\n");
-    WriteBytes(config.filePath(QStringLiteral("test.conf")), kBaseConfig + extra);
-    qputenv("SANE_CONFIG_DIR", QFile::encodeName(config.path()));
-}
 
 QStringList Sources(const CScanUtilityDlg& dlg)
 {
@@ -69,11 +56,8 @@ Written ReadScan(const QString& path)
 
 class ScanDialog : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        dlg.reset();
-        qunsetenv("SANE_DEFAULT_DEVICE");
-    }
+    void TearDown() override { dlg.reset(); }
+    void ConfigureBackend(const QByteArray& extra) { sane.UseTestBackend(kBaseConfig + extra); }
     CScanUtilityDlg& Open()
     {
         dlg = std::make_unique<CScanUtilityDlg>();
@@ -82,10 +66,18 @@ protected:
     }
     QString ScanFile() const { return program.File(QStringLiteral("ScanImage.tif")); }
 
+    SaneSetup sane;
     TempProgramFolder program;
     RecordingSink messages;
     std::unique_ptr<CScanUtilityDlg> dlg;
 };
+
+// The operator presses Scan in the dialog as DoModal runs it.
+int PressScan(QDialog& dialog)
+{
+    static_cast<CScanUtilityDlg&>(dialog).m_btnScan->click();
+    return dialog.result();
+}
 
 // The kit's scanning functions replaced by a source list text and a counter of scans.
 class FakeScanner {
@@ -185,7 +177,7 @@ TEST_F(ScanDialog, AScanOfTheTestBackendBecomesAOneBitScanImageAtItsResolution)
 TEST_F(ScanDialog, TheDefaultSourceOfSaneIsSelected)
 {
     ConfigureBackend({});
-    qputenv("SANE_DEFAULT_DEVICE", "test:1");
+    sane.SetDefaultDevice("test:1");
     Open();
     EXPECT_EQ(Sources(*dlg), QStringList({"test:0", "test:1"}));
     EXPECT_EQ(dlg->m_comboScanner->currentText(), "test:1");
@@ -251,6 +243,49 @@ TEST_F(ScanDialog, WithoutTheKitsScanningLibraryTheListIsEmptyAndScanOnlyCloses)
     LoadImageKitLibraries(QStringLiteral(GLYPHORY_PROGRAM_DIR "/Lib/"));
     EXPECT_EQ(dlg->result(), IDOK);
     EXPECT_FALSE(QFile::exists(ScanFile()));
+}
+
+TEST_F(ScanDialog, AScannerThatHangsOrDiesClosesTheDialogInTimeWithoutAScanImage)
+{
+    sane.SetTimeLimit(1000);
+    ScriptedDialogs operatorPlays(PressScan);
+    for (const char* trouble : {"FAKE_SANE_HANG=open", "FAKE_SANE_HANG=read", "FAKE_SANE_DIE=read"}) {
+        const QList<QByteArray> setting = QByteArray(trouble).split('=');
+        sane.UseFakeBackend({{setting[0].toStdString(), setting[1]}});
+        WriteBytes(ScanFile(), "stale");
+        QElapsedTimer timer;
+        timer.start();
+        CScanUtilityDlg scan;
+        EXPECT_EQ(scan.DoModal(), IDOK) << trouble;
+        EXPECT_EQ(scan.m_comboScanner->currentText(), "fake:scanner") << trouble;
+        EXPECT_FALSE(QFile::exists(ScanFile())) << trouble;
+        // A second of silence, then the helper is killed; far below a hang.
+        EXPECT_LT(timer.elapsed(), 15000) << trouble;
+        EXPECT_EQ(ChildProcesses(), 0) << trouble;
+    }
+    // The program goes on scanning.
+    ConfigureBackend({});
+    CScanUtilityDlg scan;
+    EXPECT_EQ(scan.DoModal(), IDOK);
+    EXPECT_TRUE(ReadScan(ScanFile()).read);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(SaneLoadedHere());
+}
+
+TEST_F(ScanDialog, AThreePageFeederScanKeepsOnlyTheThirdPage)
+{
+    // The fake feeder's page n is 8n x 5n pixels.
+    sane.UseFakeBackend({{"FAKE_SANE_PAGES", "3"}});
+    ScriptedDialogs operatorPlays(PressScan);
+    CScanUtilityDlg scan;
+    EXPECT_EQ(scan.DoModal(), IDOK);
+    const Written w = ReadScan(ScanFile());
+    EXPECT_TRUE(w.read);
+    EXPECT_EQ(w.bits, 1);
+    EXPECT_EQ(w.width, 24);
+    EXPECT_EQ(w.height, 15);
+    EXPECT_EQ(w.white, 0);
+    EXPECT_EQ(PageFilesLeft(), QStringList());
 }
 
 }  // namespace

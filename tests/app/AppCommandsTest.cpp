@@ -101,6 +101,32 @@ TEST_F(AppCommands, FileOpenShowsTheDocumentFolderWithBothFilters)
     EXPECT_TRUE(OnlyDocument());
 }
 
+TEST_F(AppCommands, OpenAndSaveAsStartInTheDocumentFolderMadeOnFirstUse)
+{
+    const QString folder = documents.File("Quarnefold/Glf");
+    AppSettings.FolderGlf = folder;
+    theApp.OnCmdMsg(ID_FILE_OPEN);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].m_strInitialDir, folder);
+    EXPECT_TRUE(QDir(folder).exists());
+
+    // The framework's Save As of a document without a path.
+    QDir(documents.File("Quarnefold")).removeRecursively();
+    OpenedDoc untitled;
+    EXPECT_FALSE(untitled.DoSave(QString()));
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].m_strInitialDir, folder);
+    EXPECT_TRUE(QDir(folder).exists());
+
+    // A folder written for another system is no place in the working folder.
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(documents.Path()));
+    AppSettings.FolderGlf = QStringLiteral("C:\\Quarnefold\\Glf");
+    theApp.OnCmdMsg(ID_FILE_OPEN);
+    QDir::setCurrent(working);
+    EXPECT_EQ(QDir(documents.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"Quarnefold"});
+}
+
 TEST_F(AppCommands, LanguagesAreStoredCheckedAndReloaded)
 {
     const struct {

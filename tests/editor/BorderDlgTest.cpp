@@ -323,7 +323,7 @@ TEST_F(BorderDialog, RoundFacesAndModelMW91OfferTwoKinds)
 
 TEST_F(BorderDialog, CaptionByLanguage)
 {
-    const char* captions[] = {"Border", "Borde", "Bordo", "Bordure", "Border", "Border", "Rand", "Border"};
+    const char* captions[] = {"Border", "Borde", "Bordo", "Bordure", "إطار", "กรอบ", "Rand", "Border"};
     for (int language = 0; language < 8; ++language) {
         LanguageIndex = language;
         CBorderDlg d;

@@ -19,6 +19,7 @@
 #include "app/GlyphoryApp.h"
 #include "app/Language.h"
 #include "editor/ChildFrame.h"
+#include "editor/EditorStartup.h"
 #include "editor/MDIChildWnd.h"
 #include "editor/MainFrame.h"
 #include "model/GlyphoryDoc.h"
@@ -131,3 +132,26 @@ struct EditorFixture : ::testing::Test {
         return actions.empty() ? nullptr : actions.front();
     }
 };
+
+// Start-up as the program runs it, with the editor's hooks, for the executable at path;
+// StopProgram ends it and puts back the language and edition it leaves.
+inline BOOL StartProgram(std::unique_ptr<CMainFrame>& frame, const QString& path, const QStringList& args = {})
+{
+    theApp.m_hooks = {};
+    InstallEditorHooks(frame);
+    theApp.m_strModulePath = path;
+    return theApp.InitInstance(args);
+}
+inline void StopProgram(std::unique_ptr<CMainFrame>& frame)
+{
+    DocManager().RemoveAllTemplates();
+    frame.reset();
+    EditorFixture::Flush();
+    theApp.ExitInstance();
+    theApp.m_hooks = {};
+    theApp.m_strModulePath.clear();
+    SetThreadUILanguage(0x0409);
+    LanguageIndex = 0;
+    Edition = kEditionStandard;
+    FillStampModelTable(Edition);
+}

@@ -43,24 +43,9 @@ struct StartupWithFrame : ::testing::Test {
 
     BOOL Start(const QString& exeName, const QStringList& args = {})
     {
-        theApp.m_hooks = {};
-        InstallEditorHooks(frame);
-        theApp.m_strModulePath = program.Path() + exeName;
-        return theApp.InitInstance(args);
+        return StartProgram(frame, program.Path() + exeName, args);
     }
-    void TearDown() override
-    {
-        DocManager().RemoveAllTemplates();
-        frame.reset();
-        EditorFixture::Flush();
-        theApp.ExitInstance();
-        theApp.m_hooks = {};
-        theApp.m_strModulePath.clear();
-        SetThreadUILanguage(0x0409);
-        LanguageIndex = 0;
-        Edition = kEditionStandard;
-        FillStampModelTable(Edition);
-    }
+    void TearDown() override { StopProgram(frame); }
     QStringList Captions() const
     {
         QStringList captions;
@@ -487,8 +472,8 @@ TEST_F(LanguageTest, EveryLanguageTranslatesItsMenuAndArabicTurnsTheLayout)
         {ID_LANGUAGE_SPANISH, 1, "Archivo", "Abrir\tCtrl+O", Qt::LeftToRight},
         {ID_LANGUAGE_ITALIAN, 2, "&File", "Apri\tCtrl+O", Qt::LeftToRight},
         {ID_LANGUAGE_FRENCH, 3, "Fichier", "Ouvrir\tCtrl+O", Qt::LeftToRight},
-        {ID_LANGUAGE_ARABIC, 4, "&File", "فتح\tCtrl+O", Qt::RightToLeft},
-        {ID_LANGUAGE_THAI, 5, "&File", "เปิด\tCtrl+O", Qt::LeftToRight},
+        {ID_LANGUAGE_ARABIC, 4, "ملف", "فتح\tCtrl+O", Qt::RightToLeft},
+        {ID_LANGUAGE_THAI, 5, "แฟ้ม", "เปิด\tCtrl+O", Qt::LeftToRight},
         {ID_LANGUAGE_ENGLISH, 0, "&File", "&Open\tCtrl+O", Qt::LeftToRight},
     };
     for (const Case& c : cases) {

@@ -91,8 +91,8 @@ TEST_F(SelectItem, HeadingsAndCaptionByLanguageAndUnit)
         {1, 1, "Seleccionar sello", "Modelo", "Tamaño(mm)"},
         {2, 2, "Seleziona Timbro", "Modello", "Dim(in)"},
         {3, 1, "Sélectionner un élément", "Numéro", "Taille(mm)"},
-        {4, 1, "Select Item", "الرقم", "الحجم (mm)"},
-        {5, 2, "Select Item", "ขนาด", "ขนาด(in)"},
+        {4, 1, "اختيار الختم", "الرقم", "الحجم (mm)"},
+        {5, 2, "เลือกตรายาง", "ขนาด", "ขนาด(in)"},
         {6, 1, "Element auswählen", "Nummer", "Größe(mm)"},
         {9, 2, "Select Item", "Number", "Size(in)"},
     };

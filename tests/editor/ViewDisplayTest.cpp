@@ -343,6 +343,33 @@ TEST_F(ViewDisplay, DocumentWindowsAreMaximisedChildFrames)
     EXPECT_TRUE(child->isMaximized());
 }
 
+// Notes the menu the frame shows while the model picker is open.
+struct MenuWhilePicking : CModelPickerLink {
+    CMainFrame* frame;
+    UINT menu = 0;
+    CModelPickerLink* previous;
+    explicit MenuWhilePicking(CMainFrame* f) : frame(f), previous(SetModelPicker(this)) {}
+    ~MenuWhilePicking() override { SetModelPicker(previous); }
+    bool PickModel(ModelChoice& choice) override
+    {
+        frame->UpdateCmdUI();  // the picker's event loop runs the state pass
+        menu = frame->CurrentMenuId();
+        return previous->PickModel(choice);
+    }
+};
+
+TEST_F(ViewDisplay, TheDocumentMenuComesWithTheShownWindow)
+{
+    doc->OnCloseDocument();
+    Flush();
+    frame->UpdateCmdUI();
+    ASSERT_EQ(frame->CurrentMenuId(), 128u);
+    MenuWhilePicking picking(frame.get());
+    ASSERT_TRUE(NewDocument());
+    EXPECT_EQ(picking.menu, 128u);
+    EXPECT_EQ(frame->CurrentMenuId(), 129u);
+}
+
 TEST_F(ViewDisplay, EnterInAFloatingPositionBarAppliesTheValue)
 {
     CItem* text = Face(doc).m_pCurrent;

@@ -4,6 +4,7 @@
 // menu of an image, and dropped files.
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -143,7 +144,14 @@ TEST_F(ViewInput, TypeToolThenTypingTakesTheBarsValues)
 {
     CGlyphoryView* view = View();
     view->m_nMode = kModeTypeTool;
-    Drag({300, 200}, {2200, 900});
+    // The press puts the pointer 1 mm right of and below it; the box then grows with the mouse.
+    Press({300, 200});
+    EXPECT_EQ(QCursor::pos(), Port()->mapToGlobal(At({400, 300})));
+    EXPECT_EQ(view->m_nMode, kModeTypeTool);
+    Move({1200, 500});
+    EXPECT_EQ(view->m_nMode, 18);
+    Move({2200, 900});
+    Release({2200, 900});
     CItem* text = face().m_pCurrent;
     ASSERT_TRUE(text && text->m_nKind == kItemText);
     EXPECT_EQ(view->m_nMode, kModeTextEdit);

@@ -1,97 +1,37 @@
-// Scanning through SANE's test backend, configured in a private SANE_CONFIG_DIR.
-#include <dlfcn.h>
+// Scanning through the kit's helper process, with SANE's test backend and with a fake backend
+// that hangs, dies or feeds pages, each in a private SANE_CONFIG_DIR.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QStringList>
 #include <cmath>
 #include <cstring>
+#include <map>
 
+#include "platform/imagekit/scan/PageFile.h"
+#include "platform/imagekit/scan/Wire.h"
 #include "tests/imagekit/KitTestSupport.h"
+#include "tests/imagekit/SaneTestSetup.h"
 
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray* value) : m_name(name), m_had(qEnvironmentVariableIsSet(name))
-    {
-        m_old = qgetenv(name);
-        if (value) {
-            qputenv(name, *value);
-        } else {
-            qunsetenv(name);
-        }
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
-
-// Small pages of solid black so that scans are quick. Every value a test changes is set here too:
-// the backend keeps the values of the last configuration it read.
+// Small pages of solid black so that scans are quick.
 const QByteArray kBaseConfig =
     "number_of_devices 2\nmode Gray\ndepth 8\nresolution 50\ntest-picture \"Solid black\"\n"
     "hand-scanner false\nthree-pass false\nread-status-code \"Default\"\nbr_x 10.0\nbr_y 8.0\n";
 
-// SANE's test backend leaks the buffer of each reader it stops. Kept loaded, its frames are
-// named, so that the leak can be told from one of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libsane-test.so\n"; }
-
-void KeepTestBackendLoaded()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    Dl_info info{};
-    void* init = dlsym(RTLD_DEFAULT, "sane_init");
-    if (!init || !dladdr(init, &info) || !info.dli_fname)
-        return;
-    const QByteArray backend =
-        QFile::encodeName(QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + "/sane/libsane-test.so.1");
-    dlopen(backend.constData(), RTLD_NOW | RTLD_NODELETE);
-}
-
-// One configuration folder for the whole program: SANE keeps the folders it found at its first
-// start for the life of the process.
-QTemporaryDir& ConfigFolder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 struct Scanning : ::testing::Test {
-    QTemporaryDir& config = ConfigFolder();
-    std::unique_ptr<ScopedEnv> configDir, defaultDevice;
+    SaneSetup sane;
     int scan = 0;
 
-    void Start(const QByteArray& extra = {}, const QByteArray* defaultName = nullptr)
+    void Start(const QByteArray& extra = {}, const char* defaultName = nullptr)
     {
-        KeepTestBackendLoaded();
-        QFile dll(config.filePath("dll.conf"));
-        ASSERT_TRUE(dll.open(QIODevice::WriteOnly));
-        dll.write("test\n");
-        dll.close();
-        QFile test(config.filePath("test.conf"));
-        ASSERT_TRUE(test.open(QIODevice::WriteOnly));
-        test.write(kBaseConfig + extra);
-        test.close();
-        const QByteArray dir = QFile::encodeName(config.path());
-        defaultDevice.reset();
-        configDir.reset();
-        configDir = std::make_unique<ScopedEnv>("SANE_CONFIG_DIR", &dir);
-        defaultDevice = std::make_unique<ScopedEnv>("SANE_DEFAULT_DEVICE", defaultName);
+        sane.UseTestBackend(kBaseConfig + extra);
+        sane.SetDefaultDevice(defaultName);
         scan = IKScanInitialize(nullptr, 1, 0, "Glyphory", "Quarnefold Inc.", "Glyphory", "Glyphory");
         ASSERT_GT(scan, 0);
     }
@@ -100,6 +40,10 @@ struct Scanning : ::testing::Test {
         if (scan) {
             EXPECT_EQ(IKScanTerminate(scan), 1);
         }
+        // Nothing of a scan stays behind: no helper, no page file, no SANE in this process.
+        EXPECT_EQ(ChildProcesses(), 0);
+        EXPECT_EQ(PageFilesLeft(), QStringList());
+        EXPECT_FALSE(SaneLoadedHere());
     }
     std::string List(int* length = nullptr)
     {
@@ -147,8 +91,7 @@ TEST_F(Scanning, ListsTheDefaultSourceFirstThenEverySource)
     EXPECT_EQ(List(), "test:0,test:0,test:1");
     IKScanTerminate(scan);
     scan = 0;
-    const QByteArray chosen = "test:1";
-    Start({}, &chosen);
+    Start({}, "test:1");
     EXPECT_EQ(List(), "test:1,test:0,test:1");
 }
 
@@ -247,6 +190,182 @@ TEST_F(Scanning, BackendErrorsAndBadCallsAreFailures)
     EXPECT_EQ(length, 0);
     EXPECT_EQ(IKScanTerminate(scan + 1000), 0);
     EXPECT_TRUE(delivered.empty());
+}
+
+int CollectThree(HIKIMAGE image, int number, int reserved, intptr_t user)
+{
+    Collect(image, number, reserved, user);
+    return number < 3 ? 1 : 0;
+}
+
+TEST_F(Scanning, AFeederGivesPagesUntilItIsEmptyOrTheCallbackStops)
+{
+    Start("scan-source \"Automatic Document Feeder\"\n");
+    // The test backend's feeder holds ten pages.
+    std::vector<Delivered> all;
+    EXPECT_EQ(ScanWith(scan, 8, 50, all), 10);
+    ASSERT_EQ(all.size(), 10u);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(all[std::size_t(i)].number, i + 1);
+
+    std::vector<Delivered> three;
+    IKSCANPARAM param{};
+    param.wSize = sizeof param;
+    EXPECT_EQ(IKScanExec(scan, 0, &param, 0, 0, CollectThree, reinterpret_cast<intptr_t>(&three)), 3);
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_EQ(three[2].number, 3);
+    EXPECT_NEAR(three[2].info.nWidth, 10.0 / 25.4 * 50, 1.0);
+}
+
+TEST_F(Scanning, AFakeFeederDeliversItsPagesInOrder)
+{
+    Start();
+    sane.UseFakeBackend({{"FAKE_SANE_PAGES", "3"}});
+    std::vector<Delivered> delivered;
+    EXPECT_EQ(ScanWith(scan, 0, 0, delivered), 3);
+    ASSERT_EQ(delivered.size(), 3u);
+    for (int n = 1; n <= 3; ++n) {
+        const IKIMAGEINFO& info = delivered[std::size_t(n - 1)].info;
+        EXPECT_EQ(delivered[std::size_t(n - 1)].number, n);
+        EXPECT_EQ(info.wBitCount, 8);
+        EXPECT_EQ(info.nWidth, 8 * n);
+        EXPECT_EQ(info.nHeight, 5 * n);
+        EXPECT_EQ(info.nXResolution, 0);  // the fake has no resolution option
+    }
+}
+
+TEST_F(Scanning, ABackendThatHangsOrDiesFailsTheCallWithinTheTimeLimit)
+{
+    Start();
+    sane.SetTimeLimit(1000);
+    struct Case {
+        const char* hang;
+        const char* die;
+        int pages;  // pages that came before the trouble
+    } cases[] = {
+        {"open", nullptr, 0},   {"start", nullptr, 0}, {"read", nullptr, 0}, {nullptr, "start", 0},
+        {nullptr, "read", 0},   {"devices", nullptr, 0},
+        // Hanging in the clean-up after the page: the scan has succeeded.
+        {"cancel", nullptr, 1}, {"exit", nullptr, 1},
+    };
+    for (const Case& c : cases) {
+        std::map<std::string, QByteArray> behaviour;
+        if (c.hang)
+            behaviour["FAKE_SANE_HANG"] = c.hang;
+        if (c.die)
+            behaviour["FAKE_SANE_DIE"] = c.die;
+        sane.UseFakeBackend(behaviour);
+        const std::string name = std::string(c.hang ? "hang in " : "die in ") + (c.hang ? c.hang : c.die);
+        QElapsedTimer timer;
+        timer.start();
+        std::vector<Delivered> delivered;
+        // The default source is looked up first, so a hang in the device list stops the scan too.
+        const int result = ScanWith(scan, 0, 0, delivered);
+        if (c.pages) {
+            EXPECT_EQ(result, 1) << name;
+        } else {
+            EXPECT_LT(result, 0) << name;
+        }
+        EXPECT_EQ(int(delivered.size()), c.pages) << name;
+        // A second of silence or of clean-up, then the helper is killed; far below a hang.
+        EXPECT_LT(timer.elapsed(), 15000) << name;
+        EXPECT_EQ(ChildProcesses(), 0) << name;
+        EXPECT_EQ(PageFilesLeft(), QStringList()) << name;
+    }
+    sane.UseFakeBackend({{"FAKE_SANE_HANG", "devices"}});
+    EXPECT_EQ(List(), "<failed>");
+    // The kit goes on scanning afterwards.
+    sane.UseTestBackend(kBaseConfig);
+    std::vector<Delivered> delivered;
+    EXPECT_EQ(ScanWith(scan, 8, 50, delivered), 1);
+}
+
+// What the kit takes from its helper: only whole frames and whole page files.
+TEST(ScanHelperWire, OnlyWholeFramesAreTaken)
+{
+    auto le = [](std::uint32_t n) { return QByteArray(reinterpret_cast<const char*>(&n), 4); };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"frame above the limit", le(std::uint32_t(imagekit::wire::kMaxFrame + 1))},
+        {"field longer than its frame", le(8) + le(9) + "abcd"},
+        {"stray bytes after a field", le(7) + le(1) + "a" + "xy"},
+        {"frame cut short", le(12) + le(8) + "abc"},
+    };
+    for (const Case& c : cases) {
+        int pair[2];
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        ASSERT_EQ(write(pair[1], c.bytes.constData(), std::size_t(c.bytes.size())), c.bytes.size());
+        close(pair[1]);
+        imagekit::wire::Channel channel(pair[0]);
+        imagekit::wire::Message m;
+        EXPECT_FALSE(channel.Receive(m, 1000)) << c.name;
+        close(pair[0]);
+    }
+    int pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    imagekit::wire::Channel kit(pair[0]), helper(pair[1]);
+    const imagekit::wire::Message sent{"page", "", std::string("a\0b", 3)};
+    ASSERT_TRUE(helper.Send(sent));
+    ASSERT_TRUE(helper.Send({"done", "1"}));
+    imagekit::wire::Message m;
+    EXPECT_TRUE(kit.Receive(m, 1000));
+    EXPECT_EQ(m, sent);
+    EXPECT_TRUE(kit.Receive(m, 1000));
+    EXPECT_EQ(m, imagekit::wire::Message({"done", "1"}));
+    // Silence: the wait ends at its limit.
+    EXPECT_FALSE(kit.Receive(m, 50));
+    close(pair[0]);
+    close(pair[1]);
+}
+
+TEST(ScanPageFiles, OnlyWholePagesAreRead)
+{
+    QTemporaryDir dir;
+    const std::string path = QFile::encodeName(dir.filePath(QStringLiteral("page"))).toStdString();
+    imagekit::Page page;
+    page.kind = 1;
+    page.width = 10;
+    page.height = 3;
+    page.dpiX = page.dpiY = 300;
+    page.rows = {0x80, 0x40, 1, 2, 3, 0xc0};
+    ASSERT_TRUE(imagekit::WritePage(path, page));
+    imagekit::Page back;
+    ASSERT_TRUE(imagekit::ReadPage(path, back));
+    EXPECT_EQ(back.kind, 1);
+    EXPECT_EQ(back.width, 10);
+    EXPECT_EQ(back.height, 3);
+    EXPECT_EQ(back.dpiX, 300);
+    EXPECT_EQ(back.rows, page.rows);
+    const QByteArray good = ReadBytes(QString::fromStdString(path));
+    auto with = [&good](int offset, std::uint32_t value) {
+        QByteArray bytes = good;
+        std::memcpy(bytes.data() + offset, &value, 4);
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"one byte short", good.left(good.size() - 1)},
+        {"one byte more", good + 'x'},
+        {"header only", good.left(24)},
+        {"another magic", with(0, 0x4d494b49)},
+        {"unknown kind", with(4, 7)},
+        {"no width", with(8, 0)},
+        {"too wide", with(8, 40000)},
+        {"height beyond the data", with(12, 4)},
+    };
+    for (const Case& c : cases) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        EXPECT_FALSE(imagekit::ReadPage(path, back)) << c.name;
+    }
+    page.rows.pop_back();
+    EXPECT_FALSE(imagekit::WritePage(path, page));
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // the die and label rasters are rendered, compared with digests of their pixels and of the laid-out
 // characters recorded from the drawing code: a faster drawing must not change one pixel or one
 // laid-out position. The digests hold for the fonts and Qt they were recorded with; with other ones
-// the comparison is skipped (a changed font changes glyphs, not a fault of the code).
+// the comparison is skipped (a changed font changes glyphs, not a fault of the code). What the
+// drawing keeps of its fonts and measurements follows the private fonts coming and going.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
+#include <QTemporaryDir>
 #include <string>
 
 #include "SampleFaces.h"
@@ -354,6 +357,133 @@ TEST(FacePixels, ScreenAndOutputDrawingsKeepEveryPixel)
         EXPECT_EQ(drawn[i].pixels, kExpected[i].pixels) << kExpected[i].name << " pixels";
         EXPECT_EQ(drawn[i].layout, kExpected[i].layout) << kExpected[i].name << " layout";
     }
+}
+
+// What a character of a face measures and what its drawing font is, through the item and the
+// context.
+struct Measured {
+    SIZE extent, drawn;
+    LONG ascent;
+    bool operator==(const Measured&) const = default;
+};
+
+Measured Measure(const QString& face)
+{
+    CItem item;
+    CChar c;
+    c.m_nCode = u'W';
+    c.m_strFace = face;
+    c.m_dSize = 12;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(26458, 26458);
+    dc.SetViewportExt(10000, 10000);
+    CItem::CharFontScope font(&dc, item, &c);
+    return Measured {item.GetCharExtent(&dc, &c), dc.GetTextExtent(QStringLiteral("W")), font.Metrics().tmAscent};
+}
+
+TEST(FacePixels, MeasuringFollowsPrivateFontsComingAndGoing)
+{
+    QDirIterator files(QStringLiteral("/usr/share/fonts"), {QStringLiteral("Purisa.ttf")}, QDir::Files, QDirIterator::Subdirectories);
+    if (!files.hasNext())
+        GTEST_SKIP() << "Purisa.ttf (fonts-thai-tlwg) is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("QFscript-R.ttf"));
+    ASSERT_TRUE(QFile::copy(files.next(), path));
+    const Measured fallback = Measure(QStringLiteral("DejaVu Sans")), purisa = Measure(QStringLiteral("Purisa"));
+    ASSERT_NE(fallback, purisa);
+    EXPECT_EQ(Measure(QStringLiteral("QFscript-R")), fallback);
+    ASSERT_GE(AddFontResourceEx(path, FR_PRIVATE, nullptr), 1);
+    EXPECT_EQ(Measure(QStringLiteral("QFscript-R")), purisa);
+    ASSERT_TRUE(RemoveFontResourceEx(path, FR_PRIVATE, nullptr));
+    EXPECT_EQ(Measure(QStringLiteral("QFscript-R")), fallback);
+}
+
+// A grey image's screen pixels at a zoom, in a fresh context.
+QByteArray GreyOnScreen(const CItem& item, double zoom)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(400, 300, 1, 32, nullptr);
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 400, 300, RGB(255, 255, 255));
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(int(26458 / zoom), int(26458 / zoom));
+    dc.SetViewportExt(10000, 10000);
+    item.DrawImage(&dc);
+    return QByteArray(reinterpret_cast<const char*>(bitmap.Bits()), qsizetype(bitmap.ByteCount()));
+}
+
+TEST(FacePixels, GreyImagesOnScreenFollowTheirBitsAndSize)
+{
+    std::unique_ptr<CItem> item(MakeImageItem(40, 30, true));
+    item->m_rect = RECT {0, 0, 1000, 750};
+    const QByteArray half = GreyOnScreen(*item, 0.5), whole = GreyOnScreen(*item, 1.0);
+    EXPECT_EQ(GreyOnScreen(*item, 0.5), half);
+    // Changed in place, the picture shows the new bits, as a copy of them does.
+    for (int i = 0; i < item->m_nImageBytes; ++i)
+        item->m_pImageBits[i] = i % 4 == 3 ? 0 : BYTE(255 - item->m_pImageBits[i]);
+    const QByteArray changed = GreyOnScreen(*item, 1.0);
+    EXPECT_NE(changed, whole);
+    CItem copy;
+    CopyItem(*item, copy);
+    EXPECT_EQ(GreyOnScreen(copy, 1.0), changed);
+}
+
+// A 1-bit image's screen pixels (400 x 300) with the face's origin at origin pixels.
+QImage OneBitOnScreen(const CItem& item, POINT origin)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(400, 300, 1, 32, nullptr);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 400, 300, RGB(255, 255, 255));
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(26458, 26458);
+    dc.SetViewportExt(10000, 10000);
+    dc.SetViewportOrg(origin);
+    item.DrawImage(&dc);
+    dc.SelectObject(old);
+    return ToQImage(bitmap);
+}
+
+TEST(FacePixels, OneBitImagesOnScreenFollowTheirBitsColoursAndPlace)
+{
+    // 64 x 48 pixels shrunk onto about 57 x 43 screen pixels: the halftone stretch mixes them.
+    std::unique_ptr<CItem> item(MakeImageItem(64, 48, false));
+    item->m_rect = RECT {0, 0, 1500, 1125};
+    const QImage plain = OneBitOnScreen(*item, {0, 0});
+    // Shifted up and left, the same pixels show shifted.
+    const QImage shifted = OneBitOnScreen(*item, {-20, -10});
+    int differ = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 50; ++x)
+            differ += shifted.pixel(x, y) != plain.pixel(x + 20, y + 10);
+    EXPECT_EQ(differ, 0);
+    // Selected, its black dots are red.
+    item->m_bSelected = 1;
+    const QImage selected = OneBitOnScreen(*item, {0, 0});
+    int red = 0, black = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 70; ++x) {
+            red += selected.pixel(x, y) == qRgb(255, 0, 0);
+            black += plain.pixel(x, y) == qRgb(0, 0, 0);
+        }
+    EXPECT_GT(black, 0);
+    EXPECT_EQ(red, black);
+    // Changed in place, the picture shows the new bits, as a copy of them does.
+    item->m_bSelected = 0;
+    for (int i = 0; i < item->m_nImageBytes; ++i)
+        item->m_pImageBits[i] = BYTE(~item->m_pImageBits[i]);
+    const QImage inverted = OneBitOnScreen(*item, {0, 0});
+    CItem copy;
+    CopyItem(*item, copy);
+    const QImage fresh = OneBitOnScreen(copy, {0, 0});
+    EXPECT_NE(inverted, plain);
+    EXPECT_EQ(inverted, fresh);
 }
 
 }  // namespace

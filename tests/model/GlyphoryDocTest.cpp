@@ -333,6 +333,17 @@ TEST_F(PictureDocument, SavingNeverWritesOverThePicture)
     }
 }
 
+TEST_F(GlyphoryDoc, SaveAsStartsInTheDocumentFolderMadeOnFirstUse)
+{
+    CGlyphoryDoc* doc = New("M55", 60, 4);
+    ASSERT_TRUE(doc);
+    AppSettings.FolderGlf = File("Quarnefold/Glf");
+    doc->OnCmdMsg(ID_FILE_SAVE_AS);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].m_strInitialDir, File("Quarnefold/Glf"));
+    EXPECT_TRUE(QDir(File("Quarnefold/Glf")).exists());
+}
+
 TEST_F(GlyphoryDoc, SaveAndSaveAs)
 {
     CGlyphoryDoc* doc = New("M55", 60, 4);

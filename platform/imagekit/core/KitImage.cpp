@@ -4,12 +4,6 @@
 
 namespace imagekit {
 
-bool SizeAllowed(std::int64_t width, std::int64_t height)
-{
-    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
-           width * height <= kMaxPixels;
-}
-
 Kind KindOf(const QImage& image)
 {
     switch (image.format()) {

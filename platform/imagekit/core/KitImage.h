@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/imagekit/ImageKit.h"
+#include "platform/imagekit/core/Limits.h"
 
 struct IKImageData {
     static constexpr std::uint32_t kMagic = 0x4d494b49;  // "IKIM"
@@ -17,10 +18,6 @@ struct IKImageData {
 };
 
 namespace imagekit {
-
-constexpr int kMaxSide = 30000;
-constexpr std::int64_t kMaxPixels = 200000000;
-bool SizeAllowed(std::int64_t width, std::int64_t height);
 
 enum class Kind { None, Mono, Grey, Colour };
 Kind KindOf(const QImage& image);

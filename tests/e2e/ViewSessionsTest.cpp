@@ -1,0 +1,151 @@
+// Operator sessions in the editing view: tools, typing, undo, saving, printing on the simulated
+// machine and the exports.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+#include <cmath>
+
+#include "output/MachineCommands.h"
+#include "tests/e2e/Expected.h"
+#include "tests/e2e/ViewSession.h"
+
+// A face made with the tools and the keyboard, saved, closed and opened again.
+TEST_F(ViewSession, TextAndFrameMadeWithTheToolsAreSavedAndOpenedAgain)
+{
+    Start(kStandard);
+    FaceMap face = NewFace();
+
+    Tool(ID_TOOL_TEXT, QStringLiteral("Type Tool"));
+    Step(QStringLiteral("drag a text box and type"));
+    DragOnFace(face, { 500, 200 }, { 3500, 900 });
+    Type(QStringLiteral("Approved"));
+
+    Tool(ID_TOOL_RECTANGLE, QStringLiteral("Rectangle Tool"));
+    Step(QStringLiteral("drag a frame"));
+    DragOnFace(face, { 150, 100 }, { 3850, 1000 });
+
+    const QString path = SaveAs(QStringLiteral("approved.glf"));
+
+    CloseDocument();
+    WaitForMainTitle(QLatin1String(kMainTitle));
+    OpenDocument(QStringLiteral("approved.glf"));
+    ParkMouse();
+    face = WaitForFace(kFaceWidth, kFaceHeight, 100);
+    const QImage shot = Screenshot(QStringLiteral("opened"));
+    EXPECT_GT(DarkPixels(shot, face.Rect()), 500);
+
+    std::unique_ptr<CStamper> saved = ReadFaceFile(path);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->m_strModel, QLatin1String(kModel));
+    bool approved = false;
+    for (const CItem* item : saved->m_items)
+        approved = approved || (item->m_nKind == kItemText && ItemText(*item) == u"Approved");
+    EXPECT_TRUE(approved);
+    const CItem* frame = FindItem(*saved, kItemRectangle);
+    ASSERT_TRUE(frame);
+    // The frame as dragged, give or take the pixels of the screen.
+    const int pixel = int(std::ceil(1.0 / face.sx)) + 1;
+    EXPECT_NEAR(frame->m_rect.left, 150, pixel);
+    EXPECT_NEAR(frame->m_rect.top, 100, pixel);
+    EXPECT_NEAR(frame->m_rect.right, 3850, pixel);
+    EXPECT_NEAR(frame->m_rect.bottom, 1000, pixel);
+}
+
+// Thermal Print of a saved face on the simulated machine, answered with keys.
+TEST_F(ViewSession, ThermalPrintSendsTheFacesGradedRaster)
+{
+    heatsim::MachineState state;
+    state.mediaAdapter = uint8_t(RequiredMediaAdapter(QLatin1String(kModel), FALSE));
+    heatsim::Simulator& machine = StartMachine(state);
+    const QString path = StartWithApproved();
+
+    Step(QStringLiteral("Ctrl+T: the print mode"));
+    Keys(QStringLiteral("ctrl+t"));
+    const ScreenWindow mode = WaitForActiveWindow(QStringLiteral("Print"), 60000);
+    Screenshot(QStringLiteral("print-mode"));
+    // The Stamp button has the focus; Space presses it.
+    Keys(QStringLiteral("space"));
+
+    Step(QStringLiteral("the die prompt: OK"));
+    WaitUntil(
+        [&] {
+            for (const ScreenWindow& w : WindowsOf())
+                if (w.title == u"Print" && w.id != mode.id && w.id == m_desktop->ActiveWindow())
+                    return true;
+            return false;
+        },
+        60000, QStringLiteral("the die prompt"));
+    Screenshot(QStringLiteral("die-prompt"));
+    Keys(QStringLiteral("Return"));
+
+    Step(QStringLiteral("the machine makes the die"));
+    WaitUntil(
+        [&] { return machine.State().printEnds == 1; }, 120000, QStringLiteral("the end of the print job"));
+    WaitUntil(
+        [&] {
+            return QDir(ProgramFolder()).entryList({ QStringLiteral("Thermal*") }, QDir::Files).isEmpty();
+        },
+        20000, QStringLiteral("the job files to be deleted"));
+    WaitForWindowGone(QStringLiteral("Print"));
+
+    const std::vector<heatsim::Raster> rasters = machine.Rasters();
+    ASSERT_EQ(rasters.size(), 1u);
+    QDir().mkpath(ArtifactFolder() + QStringLiteral("/expected"));
+    const std::vector<unsigned char> expected
+        = ExpectedDieRaster(ReadFaceFile(path), ArtifactFolder() + QStringLiteral("/expected"));
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(rasters[0].bytes.size(), expected.size());
+    const int lineBytes = int(kRasterLineBytes);
+    int firstDiffering = -1;
+    for (size_t i = 0; i < expected.size() && firstDiffering < 0; ++i)
+        if (rasters[0].bytes[i] != expected[i])
+            firstDiffering = int(i) / lineBytes;
+    EXPECT_EQ(firstDiffering, -1) << "the first raster line that differs";
+}
+
+// Export to JPEG and the TIFF key; both files where the README says, with their sizes
+// and resolutions.
+TEST_F(ViewSession, JpegAndTiffExportsLandInTheirFolders)
+{
+    const QString path = StartWithApproved();
+
+    Step(QStringLiteral("Ctrl+J: Export to JPEG with the proposed name"));
+    Keys(QStringLiteral("ctrl+j"));
+    WaitForActiveWindow(QStringLiteral("Save As"));
+    Screenshot(QStringLiteral("jpeg-dialog"));
+    Keys(QStringLiteral("Return"));
+    const QString jpeg = JpegFolder() + QStringLiteral("/approved.jpg");
+    WaitForFile(jpeg);
+    QImage picture;
+    WaitUntil([&] { return picture.load(jpeg); }, 10000, QStringLiteral("a readable JPEG"));
+    // The face and 15 mm around it at 150 dpi: (4000 + 3000) x (1100 + 3000) in 0.01 mm.
+    EXPECT_EQ(picture.size(), QSize(413, 242));
+    EXPECT_EQ(std::lround(picture.dotsPerMeterX() * 0.0254), 150);
+    EXPECT_EQ(std::lround(picture.dotsPerMeterY() * 0.0254), 150);
+
+    Step(QStringLiteral("Ctrl+Shift+Alt+T: the TIFF export"));
+    Keys(QStringLiteral("ctrl+shift+alt+t"));
+    WaitForActiveWindow(QStringLiteral("Export TIFF"), 60000);
+    Screenshot(QStringLiteral("tiff-completed"));
+    Keys(QStringLiteral("Return"));
+    WaitForWindowGone(QStringLiteral("Export TIFF"));
+    const QString tiff = DocumentFolder() + QStringLiteral("/approved.tif");
+    WaitForFile(tiff);
+    QFile file(tiff);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QDir().mkpath(ArtifactFolder() + QStringLiteral("/expected"));
+    const QByteArray expected
+        = ExpectedFaceTiff(ReadFaceFile(path), ArtifactFolder() + QStringLiteral("/expected"));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_TRUE(bytes == expected) << "the exported TIFF differs from the face rendered at 600 dpi";
+    QImageReader reader(tiff);
+    const QImage face = reader.read();
+    EXPECT_EQ(std::lround(face.dotsPerMeterX() * 0.0254), 600);
+    // 40 x 11 mm at 600 dpi.
+    EXPECT_NEAR(face.width(), 945, 2);
+    EXPECT_NEAR(face.height(), 260, 2);
+}
