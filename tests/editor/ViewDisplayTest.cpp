@@ -410,27 +410,15 @@ struct Splash : ::testing::Test {
     BOOL Start(const QStringList& args = {})
     {
         RegisterModelClasses();
-        theApp.m_hooks = {};
-        InstallEditorHooks(frame);
-        theApp.m_strModulePath = program.Path() + "Glyphory";
-        return theApp.InitInstance(args);
+        return StartProgram(frame, program.Path() + "Glyphory", args);
     }
     void TearDown() override
     {
         if (CSplashWnd::s_pInstance)
             CSplashWnd::s_pInstance->DestroyWindow();
-        DocManager().RemoveAllTemplates();
-        frame.reset();
-        EditorFixture::Flush();
-        theApp.ExitInstance();
-        theApp.m_hooks = {};
-        theApp.m_strModulePath.clear();
+        StopProgram(frame);
         CSplashWnd::SetEnabled(FALSE);
         CMainFrame::FrameHooks() = {};
-        SetThreadUILanguage(0x0409);
-        LanguageIndex = 0;
-        Edition = kEditionStandard;
-        FillStampModelTable(Edition);
     }
     // The New button of the main bar.
     QWidget* NewButton() const { return frame->m_barMain->widgetForAction(frame->m_barMain->actions().first()); }
