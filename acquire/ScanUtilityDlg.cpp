@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "acquire/ScanSettingsDlg.h"
 #include "app/AppState.h"
 #include "app/ImageKitBinding.h"
 #include "platform/codepage.h"
@@ -92,10 +93,16 @@ void CScanUtilityDlg::Scan()
 
     char source[kSourceNameSize] = {};
     std::memcpy(source, name.constData(), std::min<std::size_t>(std::size_t(name.size()), kSourceNameSize - 1));
+    // The source's own settings window: a device that does not answer, or Cancel, scans nothing.
+    CScanSettingsDlg settings(m_nScan, QByteArray(source), m_comboScanner->currentText(), this);
+    if (!settings.Load() || settings.DoModal() != IDOK)
+        return;
+    const QByteArray chosen = settings.Settings();
     IKSCANPARAM param {};
     param.wSize = sizeof param;
     param.pszSource = source;
     param.wShowUI = 1;
+    param.pszSettings = chosen.constData();
 
     g_pScanDlg = this;
     const int images = IKScanExec(m_nScan, 0, &param, 0, 0, &CScanUtilityDlg::ScanCallback, 0);

@@ -1,7 +1,7 @@
-// The Scan dialog: the scanner sources of the imaging kit and the Scan button, which acquires a
-// picture through the kit and leaves it as a 1-bit TIFF in program folder + "ScanImage.tif" for
-// the Scan command's import. The dialog closes with OK after Scan whatever happened; without a
-// picture the file does not exist.
+// The Scan dialog: the scanner sources of the imaging kit and the Scan button, which shows the
+// source's settings (CScanSettingsDlg), acquires a picture through the kit with them and leaves
+// it as a 1-bit TIFF in program folder + "ScanImage.tif" for the Scan command's import. The dialog
+// closes with OK after Scan whatever happened; without a picture the file does not exist.
 #pragma once
 
 #include <QString>

@@ -49,6 +49,7 @@ void BindLibrary(int index, void* module)
         IK_BIND(IKScanList);
         IK_BIND(IKScanExec);
         IK_BIND(IKScanTerminate);
+        IK_BIND(IKScanOptions);
         break;
     case 4:
         IK_BIND(IKConvertColor);
@@ -221,6 +222,25 @@ int IKScanExec(int scan, int a, const IKSCANPARAM* param, int b, int c, IKSCANCA
 BOOL IKScanTerminate(int scan)
 {
     return ImageKit.IKScanTerminate && ImageKit.IKScanTerminate(scan) ? TRUE : FALSE;
+}
+
+QByteArray IKScanOptions(int scan, const QByteArray& source, const QByteArray& settings)
+{
+    if (!ImageKit.IKScanOptions)
+        return {};
+    const char* chosen = settings.isEmpty() ? nullptr : settings.constData();
+    // Each call opens the device, so the first buffer is one that the text always fits.
+    QByteArray text(65536, '\0');
+    int length = ImageKit.IKScanOptions(scan, source.constData(), chosen, text.data(), int(text.size()));
+    if (length >= text.size()) {
+        text.resize(qsizetype(length) + 1);
+        if (ImageKit.IKScanOptions(scan, source.constData(), chosen, text.data(), int(text.size())) != length)
+            return {};
+    }
+    if (length <= 0)
+        return {};
+    text.truncate(length);
+    return text;
 }
 
 // libZu8Zerodu.so

@@ -31,6 +31,7 @@ struct ImageKitFunctions {
     IKScanListProc IKScanList = nullptr;
     IKScanExecProc IKScanExec = nullptr;
     IKScanTerminateProc IKScanTerminate = nullptr;
+    IKScanOptionsProc IKScanOptions = nullptr;
     // libZo8Vodor.so: nothing is used.
     // libZu8Zerodu.so
     IKConvertColorProc IKConvertColor = nullptr;
@@ -84,6 +85,9 @@ int IKScanInitialize(QWidget* owner, int, int, const char* product, const char* 
 BOOL IKScanList(int scan, char* buffer, int* length);
 int IKScanExec(int scan, int, const IKSCANPARAM* param, int, int, IKSCANCALLBACK callback, intptr_t user);
 BOOL IKScanTerminate(int scan);
+// The settings that source offers after settings (a JSON object, empty for none) were set, as the
+// kit's JSON text; empty on failure.
+QByteArray IKScanOptions(int scan, const QByteArray& source, const QByteArray& settings);
 
 // libZu8Zerodu.so
 HIKIMAGE IKConvertColor(HIKIMAGE image, int mode, int, int, int threshold, int, const char*, const char*,

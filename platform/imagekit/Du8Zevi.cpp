@@ -2,6 +2,9 @@
 // program's own process (scan/HelperMain.cpp). A helper that hangs or dies fails the call.
 #include <unistd.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstring>
 #include <set>
 #include <string>
@@ -23,6 +26,90 @@ bool g_scanning = false;
 int g_runs = 0;
 
 bool Listable(const std::string& name) { return !name.empty() && name.find(',') == std::string::npos; }
+
+// The options of the program's settings window, in the order the helper sets them.
+const char* const kDialogOptions[] = {"source", "mode", "resolution", "preview", "tl-x", "tl-y", "br-x", "br-y"};
+constexpr std::size_t kMostChoices = 4096;
+
+bool DialogOption(const std::string& name)
+{
+    for (const char* known : kDialogOptions)
+        if (name == known)
+            return true;
+    return false;
+}
+
+// The helper's name and value pairs of a settings object; nothing for a text that is not one.
+Message SettingPairs(const char* settings)
+{
+    Message pairs;
+    if (!settings)
+        return pairs;
+    const QJsonObject object = QJsonDocument::fromJson(QByteArray(settings)).object();
+    for (const char* name : kDialogOptions) {
+        const QJsonValue value = object.value(QLatin1String(name));
+        if (!value.isString() && !value.isDouble() && !value.isBool())
+            continue;
+        pairs.emplace_back(name);
+        pairs.push_back(value.isString()   ? value.toString().toStdString()
+                        : value.isDouble() ? wire::Text(value.toDouble())
+                                           : wire::Text((long long)value.toBool()));
+    }
+    return pairs;
+}
+
+// A value of the helper's text as JSON: a number for the number types, a switch for bool.
+bool JsonValueOf(const std::string& type, const std::string& text, QJsonValue& value)
+{
+    double number = 0;
+    if (type == "string")
+        value = QString::fromStdString(text);
+    else if (type == "bool" && (text == "1" || text == "0"))
+        value = text == "1";
+    else if ((type == "int" || type == "fixed") && wire::ToDouble(text, number))
+        value = number;
+    else
+        return false;
+    return true;
+}
+
+// One option message of the helper as the JSON that IKScanOptions gives; false for one that is
+// not right.
+bool JsonOption(const Message& m, QJsonObject& option)
+{
+    // option, name, type, unit, value, constraint, items...
+    if (m.size() < 6 || !DialogOption(m[1]) || m.size() - 6 > kMostChoices)
+        return false;
+    const std::string& type = m[2];
+    QJsonValue value;
+    if (!JsonValueOf(type, m[4], value))
+        return false;
+    option.insert(QStringLiteral("name"), QString::fromStdString(m[1]));
+    option.insert(QStringLiteral("type"), QString::fromStdString(type));
+    option.insert(QStringLiteral("unit"), QString::fromStdString(m[3]));
+    option.insert(QStringLiteral("value"), value);
+    if (m[5] == "list") {
+        QJsonArray choices;
+        for (std::size_t i = 6; i < m.size(); ++i) {
+            if (!JsonValueOf(type == "bool" ? "int" : type, m[i], value))
+                return false;
+            choices.append(value);
+        }
+        option.insert(QStringLiteral("choices"), choices);
+    } else if (m[5] == "range") {
+        const char* keys[] = {"min", "max", "step"};
+        if (m.size() != 9 || type == "string")
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            if (!JsonValueOf("fixed", m[6 + std::size_t(i)], value))
+                return false;
+            option.insert(QLatin1String(keys[i]), value);
+        }
+    } else if (m[5] != "none") {
+        return false;
+    }
+    return true;
+}
 
 // The kit image of a page file, which is removed; null when the file is not a page.
 HIKIMAGE TakePage(const std::string& path)
@@ -63,9 +150,12 @@ int Scan(const IKSCANPARAM& param, IKSCANCALLBACK callback, intptr_t user)
     if (folder.empty())
         return -1;
     const std::string prefix = folder + "ScanPage-" + std::to_string(getpid()) + '-' + std::to_string(++g_runs) + '-';
+    Message request{"scan", param.pszSource ? param.pszSource : "", wire::Text((long long)param.wPixelType),
+                    wire::Text((long long)param.nResolution), prefix};
+    const Message settings = SettingPairs(param.wSize >= sizeof(IKSCANPARAM) ? param.pszSettings : nullptr);
+    request.insert(request.end(), settings.begin(), settings.end());
     HelperProcess helper;
-    if (!helper.Start({"scan", param.pszSource ? param.pszSource : "", wire::Text((long long)param.wPixelType),
-                       wire::Text((long long)param.nResolution), prefix}))
+    if (!helper.Start(request))
         return -1;
     int pages = 0;
     int result = -1;
@@ -146,7 +236,7 @@ int IKScanList(int scan, char* buffer, int* length)
 int IKScanExec(int scan, int, const IKSCANPARAM* param, int, int, IKSCANCALLBACK callback, intptr_t user)
 {
     return Guarded(-1, [&] {
-        if (!g_sessions.count(scan) || !param || param->wSize < sizeof(IKSCANPARAM) || !callback || g_scanning)
+        if (!g_sessions.count(scan) || !param || param->wSize < IK_SCAN_PARAM_BASE_SIZE || !callback || g_scanning)
             return -1;
         g_scanning = true;
         int pages = -1;
@@ -156,6 +246,36 @@ int IKScanExec(int scan, int, const IKSCANPARAM* param, int, int, IKSCANCALLBACK
         }
         g_scanning = false;
         return pages;
+    });
+}
+
+int IKScanOptions(int scan, const char* source, const char* settings, char* buffer, int size)
+{
+    return Guarded(0, [&] {
+        if (!g_sessions.count(scan) || size < 0 || (size > 0 && !buffer))
+            return 0;
+        Message request{"options", source ? source : ""};
+        const Message pairs = SettingPairs(settings);
+        request.insert(request.end(), pairs.begin(), pairs.end());
+        HelperProcess helper;
+        if (!helper.Start(request))
+            return 0;
+        QJsonArray options;
+        for (Message m;;) {
+            if (!helper.Receive(m))
+                return 0;
+            if (m.size() == 1 && m[0] == "end")
+                break;
+            QJsonObject option;
+            if (m.empty() || m[0] != "option" || !JsonOption(m, option))
+                return 0;
+            options.append(option);
+        }
+        helper.Finish();
+        const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("options"), options}}).toJson(QJsonDocument::Compact);
+        if (text.size() < size)
+            std::memcpy(buffer, text.constData(), std::size_t(text.size()) + 1);
+        return int(text.size());
     });
 }
 

@@ -56,14 +56,18 @@ typedef struct IKRECT {
 /* Bytes of the buffer that IKScanList fills. */
 #define IK_SCAN_LIST_SIZE 1024
 
-/* Passed to IKScanExec; every field not set is 0. wSize at least sizeof(IKSCANPARAM). */
+/* Passed to IKScanExec; every field not set is 0. wSize at least IK_SCAN_PARAM_BASE_SIZE;
+   pszSettings is read only when wSize is sizeof(IKSCANPARAM) or more. */
 typedef struct IKSCANPARAM {
-    uint16_t wSize;        /* sizeof(IKSCANPARAM) */
-    uint16_t wPixelType;   /* 0 the source's own setting, 1 black and white, 8 grey, 24 colour */
-    int32_t nResolution;   /* dots per inch; 0 the source's own setting */
-    const char* pszSource; /* a name from IKScanList; null or empty: the default source */
-    uint16_t wShowUI;      /* the scan dialog passes 1; SANE sources have no window of their own */
+    uint16_t wSize;          /* sizeof(IKSCANPARAM) */
+    uint16_t wPixelType;     /* 0 the source's own setting, 1 black and white, 8 grey, 24 colour */
+    int32_t nResolution;     /* dots per inch; 0 the source's own setting */
+    const char* pszSource;   /* a name from IKScanList; null or empty: the default source */
+    uint16_t wShowUI;        /* the scan dialog passes 1; SANE sources have no window of their own */
+    const char* pszSettings; /* settings of the source to set after the fields above, as the
+                                settings of IKScanOptions; null: none */
 } IKSCANPARAM;
+#define IK_SCAN_PARAM_BASE_SIZE offsetof(IKSCANPARAM, pszSettings)
 
 /* Called by IKScanExec with each scanned image, which the kit frees when the call returns; 1 asks
    for the next image. number counts the images of the run from 1; user is IKScanExec's last
@@ -102,6 +106,20 @@ typedef int (*IKScanListProc)(int scan, char* buffer, int* length);
 typedef int (*IKScanExecProc)(int scan, int reserved1, const IKSCANPARAM* param, int reserved2,
                               int reserved3, IKSCANCALLBACK callback, intptr_t user);
 typedef int (*IKScanTerminateProc)(int scan);
+/* The settings that a source offers, for the program's own settings window, as UTF-8 JSON:
+     {"options": [{"name": "resolution", "type": "fixed", "unit": "dpi", "value": 50,
+                   "min": 1, "max": 1200, "step": 1}, ...]}
+   name is "source", "mode", "resolution", "preview", "tl-x", "tl-y", "br-x" or "br-y" (the scan
+   area's corners), listed in that order when the source has the option and it can be set now;
+   type "string", "int", "fixed" or "bool"; unit "none", "pixel", "bit", "mm", "dpi", "percent"
+   or "microsecond"; allowed values come as "choices" (a list) or as "min", "max" and "step" (a
+   range, step 0 for any value), or not at all. settings, null for none, is a JSON object of such
+   names and values, set in that order (the area twice, so that its corners can pass each other)
+   before the options are read; other names are ignored and values are brought into what the
+   source allows. Returns the text's length without its terminator and writes the text when it
+   fits into size bytes with it; 0 on failure. */
+typedef int (*IKScanOptionsProc)(int scan, const char* source, const char* settings, char* buffer,
+                                 int size);
 
 /* libZu8Zerodu.so */
 typedef HIKIMAGE (*IKConvertColorProc)(HIKIMAGE image, int mode, int reserved1, int reserved2,

@@ -36,6 +36,7 @@ IK_EXPORT int IKScanList(int scan, char* buffer, int* length);
 IK_EXPORT int IKScanExec(int scan, int, const IKSCANPARAM* param, int, int, IKSCANCALLBACK callback,
                          intptr_t user);
 IK_EXPORT int IKScanTerminate(int scan);
+IK_EXPORT int IKScanOptions(int scan, const char* source, const char* settings, char* buffer, int size);
 
 // libZu8Zerodu.so
 IK_EXPORT HIKIMAGE IKConvertColor(HIKIMAGE image, int mode, int, int, int threshold, int,
@@ -67,6 +68,7 @@ IK_SAME_TYPE(IKScanInitialize);
 IK_SAME_TYPE(IKScanList);
 IK_SAME_TYPE(IKScanExec);
 IK_SAME_TYPE(IKScanTerminate);
+IK_SAME_TYPE(IKScanOptions);
 IK_SAME_TYPE(IKConvertColor);
 IK_SAME_TYPE(IKResize);
 IK_SAME_TYPE(IKRotation);

@@ -587,6 +587,69 @@
     </message>
 </context>
 <context>
+    <name>CScanSettingsDlg</name>
+    <message>
+        <source>Scanner Settings</source>
+        <translation>إعدادات الماسح الضوئي</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>مسح ضوئي</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>مم</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>نقطة/بوصة</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>بكسل</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>المصدر:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>الوضع:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>الدقة:</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>اليسار:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>الأعلى:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>اليمين:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>الأسفل:</translation>
+    </message>
+    <message>
+        <source>Scan Area</source>
+        <translation>منطقة المسح</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>معاينة</translation>
+    </message>
+</context>
+<context>
     <name>CSelectItemDlg</name>
     <message>
         <source>Orientation</source>

@@ -587,6 +587,69 @@
     </message>
 </context>
 <context>
+    <name>CScanSettingsDlg</name>
+    <message>
+        <source>Scanner Settings</source>
+        <translation>Impostazioni dello scanner</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scansiona</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Origine:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modalità:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Risoluzione:</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Sinistra:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Destra:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Basso:</translation>
+    </message>
+    <message>
+        <source>Scan Area</source>
+        <translation>Area di scansione</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+</context>
+<context>
     <name>CSelectItemDlg</name>
     <message>
         <source>Orientation</source>

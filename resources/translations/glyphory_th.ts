@@ -587,6 +587,69 @@
     </message>
 </context>
 <context>
+    <name>CScanSettingsDlg</name>
+    <message>
+        <source>Scanner Settings</source>
+        <translation>การตั้งค่าสแกนเนอร์</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>สแกน</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>มม.</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>พิกเซล</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>แหล่งที่มา:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>โหมด:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>ความละเอียด:</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>ซ้าย:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>บน:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>ขวา:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>ล่าง:</translation>
+    </message>
+    <message>
+        <source>Scan Area</source>
+        <translation>พื้นที่สแกน</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>ตัวอย่าง</translation>
+    </message>
+</context>
+<context>
     <name>CSelectItemDlg</name>
     <message>
         <source>Orientation</source>

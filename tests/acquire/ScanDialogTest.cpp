@@ -4,6 +4,8 @@
 // or die, the Cancel button and a kit without its scanning library.
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
@@ -12,9 +14,11 @@
 
 #include "AcquireTestSupport.h"
 #include "StockTestSupport.h"
+#include "acquire/ScanSettingsDlg.h"
 #include "acquire/ScanUtilityDlg.h"
 #include "app/ImageKitBinding.h"
 #include "platform/codepage.h"
+#include "platform/profile.h"
 #include "tests/imagekit/SaneTestSetup.h"
 
 namespace {
@@ -54,6 +58,28 @@ Written ReadScan(const QString& path)
     return w;
 }
 
+// The operator's answer to each dialog of a scan: Scan, in the Scan dialog and in the settings.
+int PressScan(QDialog& dialog)
+{
+    if (auto* settings = qobject_cast<CScanSettingsDlg*>(&dialog))
+        settings->m_btnScan->click();
+    else
+        static_cast<CScanUtilityDlg&>(dialog).m_btnScan->click();
+    return dialog.result();
+}
+
+// Scan in the Scan dialog; in the settings whatever settle does (which ends the dialog).
+std::function<int(QDialog&)> Settle(std::function<void(CScanSettingsDlg&)> settle)
+{
+    return [settle](QDialog& dialog) {
+        if (auto* settings = qobject_cast<CScanSettingsDlg*>(&dialog)) {
+            settle(*settings);
+            return dialog.result();
+        }
+        return PressScan(dialog);
+    };
+}
+
 class ScanDialog : public ::testing::Test {
 protected:
     void TearDown() override { dlg.reset(); }
@@ -69,15 +95,9 @@ protected:
     SaneSetup sane;
     TempProgramFolder program;
     RecordingSink messages;
+    ScriptedDialogs operatorPlays{PressScan};
     std::unique_ptr<CScanUtilityDlg> dlg;
 };
-
-// The operator presses Scan in the dialog as DoModal runs it.
-int PressScan(QDialog& dialog)
-{
-    static_cast<CScanUtilityDlg&>(dialog).m_btnScan->click();
-    return dialog.result();
-}
 
 // The kit's scanning functions replaced by a source list text and a counter of scans.
 class FakeScanner {
@@ -98,6 +118,12 @@ public:
             return 0;
         };
         ImageKit.IKScanTerminate = [](int) { return 1; };
+        ImageKit.IKScanOptions = [](int, const char*, const char*, char* buffer, int size) {
+            const char text[] = R"({"options":[]})";
+            if (size > int(std::strlen(text)))
+                std::strcpy(buffer, text);
+            return int(std::strlen(text));
+        };
     }
     ~FakeScanner() { ImageKit = m_saved; }
     static int Scans() { return s_scans; }
@@ -248,7 +274,6 @@ TEST_F(ScanDialog, WithoutTheKitsScanningLibraryTheListIsEmptyAndScanOnlyCloses)
 TEST_F(ScanDialog, AScannerThatHangsOrDiesClosesTheDialogInTimeWithoutAScanImage)
 {
     sane.SetTimeLimit(1000);
-    ScriptedDialogs operatorPlays(PressScan);
     for (const char* trouble : {"FAKE_SANE_HANG=open", "FAKE_SANE_HANG=read", "FAKE_SANE_DIE=read"}) {
         const QList<QByteArray> setting = QByteArray(trouble).split('=');
         sane.UseFakeBackend({{setting[0].toStdString(), setting[1]}});
@@ -276,7 +301,6 @@ TEST_F(ScanDialog, AThreePageFeederScanKeepsOnlyTheThirdPage)
 {
     // The fake feeder's page n is 8n x 5n pixels.
     sane.UseFakeBackend({{"FAKE_SANE_PAGES", "3"}});
-    ScriptedDialogs operatorPlays(PressScan);
     CScanUtilityDlg scan;
     EXPECT_EQ(scan.DoModal(), IDOK);
     const Written w = ReadScan(ScanFile());
@@ -286,6 +310,193 @@ TEST_F(ScanDialog, AThreePageFeederScanKeepsOnlyTheThirdPage)
     EXPECT_EQ(w.height, 15);
     EXPECT_EQ(w.white, 0);
     EXPECT_EQ(PageFilesLeft(), QStringList());
+}
+
+// The scan area's four corners set as the operator types them.
+void SetArea(CScanSettingsDlg& settings, double left, double top, double right, double bottom)
+{
+    const double values[] = {left, top, right, bottom};
+    const char* names[] = {"tl-x", "tl-y", "br-x", "br-y"};
+    for (int i = 0; i < 4; ++i) {
+        QDoubleSpinBox* corner = settings.Number(names[i]);
+        ASSERT_NE(corner, nullptr) << names[i];
+        corner->setValue(values[i]);
+    }
+}
+
+void Choose(QComboBox* list, const QString& text)
+{
+    ASSERT_NE(list, nullptr) << text.toStdString();
+    const int index = list->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    list->setCurrentIndex(index);
+}
+
+TEST_F(ScanDialog, TheChosenModeResolutionAndAreaMakeTheScanImage)
+{
+    ConfigureBackend("mode Color\nresolution 75\n");
+    struct Case {
+        double resolution, left, top, right, bottom;
+        int width, height;
+    } cases[] = {
+        {150, 0, 0, 10, 8, 59, 47},
+        {150, 0, 0, 5, 4, 30, 24},
+        {100, 2, 1, 6, 4, 16, 12},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        ScriptedDialogs operatorPlays(Settle([&](CScanSettingsDlg& settings) {
+            if (first) {
+                // The device's own values are preselected.
+                ASSERT_NE(settings.Choice("mode"), nullptr);
+                EXPECT_EQ(settings.Choice("mode")->currentText(), "Color");
+                EXPECT_EQ(settings.Number("resolution")->value(), 75.0);
+                EXPECT_EQ(settings.Number("br-x")->value(), 10.0);
+                EXPECT_EQ(settings.Choice("source")->currentText(), "Flatbed");
+            }
+            Choose(settings.Choice("mode"), "Gray");
+            settings.Number("resolution")->setValue(c.resolution);
+            SetArea(settings, c.left, c.top, c.right, c.bottom);
+            settings.m_btnScan->click();
+        }));
+        first = false;
+        WriteBytes(ScanFile(), "stale");
+        CScanUtilityDlg scan;
+        EXPECT_EQ(scan.DoModal(), IDOK);
+        const Written w = ReadScan(ScanFile());
+        ASSERT_TRUE(w.read) << c.width;
+        EXPECT_EQ(w.dpi, int(c.resolution)) << c.width;
+        EXPECT_NEAR(w.width, c.width, 1.0);
+        EXPECT_NEAR(w.height, c.height, 1.0);
+    }
+    EXPECT_FALSE(SaneLoadedHere());
+}
+
+TEST_F(ScanDialog, TheChoicesComeBackForTheSameDeviceOnly)
+{
+    ConfigureBackend({});
+    auto choose = [](CScanSettingsDlg& settings) {
+        EXPECT_EQ(settings.Choice("mode")->currentText(), "Gray");
+        EXPECT_EQ(settings.Number("resolution")->value(), 150.0);
+        EXPECT_EQ(settings.Number("br-x")->value(), 10.0);
+        Choose(settings.Choice("mode"), "Color");
+        settings.Number("resolution")->setValue(100);
+        SetArea(settings, 1, 1, 6, 5);
+        // Another source reads the options again and keeps what was chosen.
+        Choose(settings.Choice("source"), "Automatic Document Feeder");
+        EXPECT_EQ(settings.Choice("mode")->currentText(), "Color");
+        EXPECT_EQ(settings.Number("resolution")->value(), 100.0);
+        settings.m_btnScan->click();
+    };
+    {
+        ScriptedDialogs operatorPlays(Settle(choose));
+        CScanUtilityDlg scan;
+        EXPECT_EQ(scan.DoModal(), IDOK);
+        // Ten pages from the feeder: the last 5 x 4 mm at 100 dpi is kept.
+        const Written w = ReadScan(ScanFile());
+        EXPECT_NEAR(w.width, 20, 1.0);
+        EXPECT_NEAR(w.height, 16, 1.0);
+    }
+    EXPECT_EQ(Profile().GetProfileString(CScanSettingsDlg::ProfileSection("test:0"), "mode", {}), "Color");
+
+    std::vector<std::string> seen;
+    ScriptedDialogs operatorPlays([&](QDialog& dialog) {
+        if (auto* settings = qobject_cast<CScanSettingsDlg*>(&dialog)) {
+            seen.push_back(settings->Choice("source")->currentText().toStdString() + " " +
+                           settings->Choice("mode")->currentText().toStdString() + " " +
+                           QString::number(settings->Number("resolution")->value()).toStdString() + " " +
+                           QString::number(settings->Number("br-x")->value()).toStdString());
+            settings->m_btnCancel->click();
+        } else {
+            auto& scan = static_cast<CScanUtilityDlg&>(dialog);
+            scan.m_comboScanner->setCurrentIndex(scan.m_comboScanner->findText(seen.empty() ? "test:0" : "test:1"));
+            scan.m_btnScan->click();
+        }
+        return dialog.result();
+    });
+    for (int round = 0; round < 2; ++round) {
+        CScanUtilityDlg scan;
+        EXPECT_EQ(scan.DoModal(), IDOK);
+    }
+    EXPECT_EQ(seen, std::vector<std::string>({"Automatic Document Feeder Color 100 6", "Flatbed Gray 150 10"}));
+}
+
+TEST_F(ScanDialog, CancelInTheSettingsScansNothingAndKeepsNothing)
+{
+    ConfigureBackend({});
+    WriteBytes(ScanFile(), "stale");
+    ScriptedDialogs operatorPlays(Settle([](CScanSettingsDlg& settings) {
+        settings.Number("resolution")->setValue(300);
+        settings.m_btnCancel->click();
+    }));
+    CScanUtilityDlg scan;
+    EXPECT_EQ(scan.DoModal(), IDOK);
+    EXPECT_FALSE(QFile::exists(ScanFile()));
+    EXPECT_EQ(Profile().GetProfileString(CScanSettingsDlg::ProfileSection("test:0"), "resolution", {}), "");
+    EXPECT_EQ(ChildProcesses(), 0);
+}
+
+TEST_F(ScanDialog, ADeviceWithoutAResolutionOptionStillScans)
+{
+    sane.UseFakeBackend();
+    ScriptedDialogs operatorPlays(Settle([](CScanSettingsDlg& settings) {
+        EXPECT_NE(settings.Choice("source"), nullptr);
+        EXPECT_EQ(settings.Number("resolution"), nullptr);
+        EXPECT_EQ(settings.Choice("mode"), nullptr);
+        // Without a scan area there is nothing to preview.
+        EXPECT_EQ(settings.m_areaView, nullptr);
+        EXPECT_EQ(settings.m_btnPreview, nullptr);
+        settings.m_btnScan->click();
+    }));
+    CScanUtilityDlg scan;
+    EXPECT_EQ(scan.DoModal(), IDOK);
+    const Written w = ReadScan(ScanFile());
+    EXPECT_TRUE(w.read);
+    EXPECT_EQ(w.width, 8);
+    EXPECT_EQ(w.height, 5);
+}
+
+// A drag with the left button from one pixel of the view to another.
+void Drag(QWidget* view, QPoint from, QPoint to)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, from, view->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(view, &press);
+    QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(view, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, view->mapToGlobal(to), Qt::LeftButton, {}, {});
+    QApplication::sendEvent(view, &release);
+}
+
+TEST_F(ScanDialog, ThePreviewShowsTheWholeAreaAndADragOnItChoosesTheArea)
+{
+    ConfigureBackend({});
+    QImage preview;
+    ScriptedDialogs operatorPlays(Settle([&](CScanSettingsDlg& settings) {
+        settings.show();
+        ASSERT_NE(settings.m_btnPreview, nullptr);
+        ASSERT_NE(settings.m_areaView, nullptr);
+        // The test backend's whole area is 200 x 200 mm.
+        const QSize view = settings.m_areaView->size();
+        EXPECT_EQ(view.width(), view.height());
+        settings.m_btnPreview->click();
+        preview = settings.PreviewPicture();
+        // A quarter of the width and of the height, from the top-left corner.
+        Drag(settings.m_areaView, {0, 0}, {view.width() / 4, view.height() / 4});
+        EXPECT_NEAR(settings.Number("br-x")->value(), 50, 1.0);
+        EXPECT_NEAR(settings.Number("br-y")->value(), 50, 1.0);
+        EXPECT_EQ(settings.Number("tl-x")->value(), 0.0);
+        settings.Number("resolution")->setValue(50);
+        settings.m_btnScan->click();
+    }));
+    CScanUtilityDlg scan;
+    EXPECT_EQ(scan.DoModal(), IDOK);
+    // About a pixel of the preview for each pixel of the view, of the whole area.
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_NEAR(preview.width(), 181, 3);
+    EXPECT_NEAR(preview.height(), 181, 3);
+    const Written w = ReadScan(ScanFile());
+    EXPECT_NEAR(w.width, 50 / 25.4 * 50, 2.0);
+    EXPECT_NEAR(w.height, 50 / 25.4 * 50, 2.0);
 }
 
 }  // namespace

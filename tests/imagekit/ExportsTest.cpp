@@ -29,7 +29,7 @@ TEST(KitLibraries, ExportOnlyTheirKitFunctions)
          {"IKBitmapFromDib", "IKCopyImage", "IKDeleteBitmapObject", "IKDibFromBitmap", "IKFreeMemory",
           "IKGetImageType", "IKSetDpi"}},
         {"libRo8Dizi.so", {"IKBmpFileSave", "IKFileLoad", "IKJpegFileSave", "IKTiffFileSave"}},
-        {"libDu8Zevi.so", {"IKScanExec", "IKScanInitialize", "IKScanList", "IKScanTerminate"}},
+        {"libDu8Zevi.so", {"IKScanExec", "IKScanInitialize", "IKScanList", "IKScanOptions", "IKScanTerminate"}},
         {"libZo8Vodor.so", {}},
         {"libZu8Zerodu.so", {"IKConvertColor", "IKCutRectImage", "IKResize", "IKRotation", "IKYCCLevel"}},
     };

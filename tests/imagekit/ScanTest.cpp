@@ -6,6 +6,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QStringList>
 #include <cmath>
@@ -278,6 +281,105 @@ TEST_F(Scanning, ABackendThatHangsOrDiesFailsTheCallWithinTheTimeLimit)
     sane.UseTestBackend(kBaseConfig);
     std::vector<Delivered> delivered;
     EXPECT_EQ(ScanWith(scan, 8, 50, delivered), 1);
+}
+
+// The options of the program's settings window, read through IKScanOptions.
+QJsonArray Options(int scan, const char* source, const char* settings = nullptr)
+{
+    char buffer[8192];
+    const int length = IKScanOptions(scan, source, settings, buffer, sizeof buffer);
+    if (length <= 0 || length >= int(sizeof buffer))
+        return {};
+    EXPECT_EQ(length, int(std::strlen(buffer)));
+    return QJsonDocument::fromJson(buffer).object().value("options").toArray();
+}
+
+QJsonObject OptionNamed(const QJsonArray& options, const char* name)
+{
+    for (const QJsonValue& o : options)
+        if (o.toObject().value("name").toString() == QLatin1String(name))
+            return o.toObject();
+    return {};
+}
+
+TEST_F(Scanning, TheSettingsWindowsOptionsComeFromTheSourceAfterTheGivenSettings)
+{
+    Start();
+    const QJsonArray options = Options(scan, "test:0");
+    QStringList names;
+    for (const QJsonValue& o : options)
+        names << o.toObject().value("name").toString();
+    // The test backend has no preview option.
+    EXPECT_EQ(names, QStringList({"source", "mode", "resolution", "tl-x", "tl-y", "br-x", "br-y"}));
+    const QJsonObject mode = OptionNamed(options, "mode");
+    EXPECT_EQ(mode.value("type"), "string");
+    EXPECT_EQ(mode.value("value"), "Gray");
+    EXPECT_EQ(mode.value("choices").toArray(), QJsonArray({"Gray", "Color"}));
+    const QJsonObject resolution = OptionNamed(options, "resolution");
+    EXPECT_EQ(resolution.value("type"), "fixed");
+    EXPECT_EQ(resolution.value("unit"), "dpi");
+    EXPECT_EQ(resolution.value("value").toDouble(), 50.0);
+    EXPECT_EQ(resolution.value("min").toDouble(), 1.0);
+    EXPECT_EQ(resolution.value("max").toDouble(), 1200.0);
+    EXPECT_EQ(resolution.value("step").toDouble(), 1.0);
+    EXPECT_EQ(OptionNamed(options, "br-x").value("unit"), "mm");
+    EXPECT_EQ(OptionNamed(options, "br-x").value("value").toDouble(), 10.0);
+
+    // Settings are set first: brought to the allowed steps and ranges, unknown names left alone.
+    const QJsonArray set = Options(scan, "test:0",
+                                   R"({"mode":"Color","resolution":151.4,"br-x":500,"tl-y":"3","depth":16,)"
+                                   R"("source":"Automatic Document Feeder","test-picture":"Grid"})");
+    EXPECT_EQ(OptionNamed(set, "mode").value("value"), "Color");
+    EXPECT_EQ(OptionNamed(set, "resolution").value("value").toDouble(), 151.0);
+    EXPECT_EQ(OptionNamed(set, "br-x").value("value").toDouble(), 200.0);
+    EXPECT_EQ(OptionNamed(set, "tl-y").value("value").toDouble(), 3.0);
+    EXPECT_EQ(OptionNamed(set, "source").value("value"), "Automatic Document Feeder");
+    // A mode the source does not have, or a text that is no JSON object, changes nothing.
+    EXPECT_EQ(OptionNamed(Options(scan, "test:0", R"({"mode":"Lineart"})"), "mode").value("value"), "Gray");
+    EXPECT_EQ(OptionNamed(Options(scan, "test:0", "not json"), "mode").value("value"), "Gray");
+
+    // The length comes without a buffer; only a buffer that holds the text is written.
+    char small[8] = "stale";
+    const int length = IKScanOptions(scan, "test:0", nullptr, small, sizeof small);
+    EXPECT_GT(length, 100);
+    EXPECT_STREQ(small, "stale");
+    EXPECT_EQ(IKScanOptions(scan, "test:0", nullptr, nullptr, 0), length);
+    EXPECT_EQ(IKScanOptions(scan + 1000, "test:0", nullptr, nullptr, 0), 0);
+    EXPECT_EQ(IKScanOptions(scan, "nosuch:0", nullptr, nullptr, 0), 0);
+
+    sane.UseFakeBackend();
+    const QJsonArray fake = Options(scan, "fake:scanner");
+    ASSERT_EQ(fake.size(), 1);
+    EXPECT_EQ(OptionNamed(fake, "source").value("value"), "Flatbed");
+}
+
+TEST_F(Scanning, TheRecordsSettingsAreSetBeforeTheScan)
+{
+    Start();
+    struct Case {
+        const char* settings;
+        std::uint16_t size;
+        int bits, width, height;
+    } cases[] = {
+        {R"({"mode":"Color"})", sizeof(IKSCANPARAM), 24, 39, 31},
+        {R"({"resolution":100,"br-x":5,"br-y":4})", sizeof(IKSCANPARAM), 8, 20, 16},
+        // A record without the settings field: its bytes beyond it are not read.
+        {R"({"resolution":100,"br-x":5,"br-y":4})", IK_SCAN_PARAM_BASE_SIZE, 8, 20, 16},
+    };
+    for (const Case& c : cases) {
+        std::vector<Delivered> delivered;
+        IKSCANPARAM param{};
+        param.wSize = c.size;
+        param.nResolution = 100;
+        param.pszSettings = c.settings;
+        EXPECT_EQ(IKScanExec(scan, 0, &param, 0, 0, Collect, reinterpret_cast<intptr_t>(&delivered)), 1) << c.settings;
+        ASSERT_EQ(delivered.size(), 1u);
+        const IKIMAGEINFO& info = delivered[0].info;
+        const bool read = c.size >= sizeof(IKSCANPARAM);
+        EXPECT_EQ(info.wBitCount, read ? c.bits : 8) << c.settings;
+        EXPECT_NEAR(info.nWidth, read ? c.width : 39, 1.0) << c.settings;
+        EXPECT_NEAR(info.nHeight, read ? c.height : 31, 1.0) << c.settings;
+    }
 }
 
 // What the kit takes from its helper: only whole frames and whole page files.

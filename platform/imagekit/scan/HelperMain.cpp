@@ -2,9 +2,12 @@
 // which starts it with a socket as descriptor 3 and its own process id as the only argument, and
 // ends it when it is silent for too long. Requests (the first message):
 //   list                                  -> devices, default source, names...
-//   scan, source, pixel type, resolution, page path prefix
+//   options, source, settings...          -> option, name, type, unit, value, constraint, items...
+//                                            (one message each) ..., end
+//   scan, source, pixel type, resolution, page path prefix, settings...
 //        -> busy (while data comes) ..., page n -> (more | stop) ..., done result
-// Page n is written to prefix + n, which the kit reads and removes.
+// Settings are pairs of an option name of the settings window and its value as text. Page n is
+// written to prefix + n, which the kit reads and removes.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -55,6 +58,32 @@ SANE_Handle Open(const std::string& name)
     return handle;
 }
 
+// The name and value pairs of a request from field first on.
+sane::Settings SettingsOf(const Message& request, std::size_t first)
+{
+    sane::Settings settings;
+    for (std::size_t i = first; i + 1 < request.size(); i += 2)
+        settings.emplace_back(request[i], request[i + 1]);
+    return settings;
+}
+
+void Options(wire::Channel& kit, const Message& request)
+{
+    SANE_Handle handle = request.size() >= 2 ? Open(request[1]) : nullptr;
+    if (!handle) {
+        kit.Send({"failed"});
+        return;
+    }
+    sane::Device device(handle);
+    sane::ApplySettings(device, SettingsOf(request, 2));
+    for (const sane::DialogOption& o : sane::DialogOptions(device)) {
+        Message m{"option", o.name, o.type, o.unit, o.value, o.constraint};
+        m.insert(m.end(), o.items.begin(), o.items.end());
+        kit.Send(m);
+    }
+    kit.Send({"end"});
+}
+
 void Scan(wire::Channel& kit, const Message& request)
 {
     // Reported before the device is closed: a backend that hangs in its cancel or close holds up
@@ -71,6 +100,7 @@ void Scan(wire::Channel& kit, const Message& request)
     sane::Device device(handle);
     if (!sane::ApplyParameters(device, int(pixelType), int(resolution)))
         return done(-1);
+    sane::ApplySettings(device, SettingsOf(request, 5));
     long long lastWord = NowMs();
     int number = 0;
     const int result = sane::ScanPages(
@@ -116,6 +146,8 @@ int main(int argc, char** argv)
     try {
         if (request[0] == "list") {
             List(kit);
+        } else if (request[0] == "options") {
+            Options(kit, request);
         } else if (request[0] == "scan") {
             Scan(kit, request);
         } else {

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "platform/imagekit/core/Limits.h"
+#include "platform/imagekit/scan/Wire.h"
 
 namespace imagekit::sane {
 
@@ -21,6 +23,41 @@ constexpr int kMaxPages = 1000;
 constexpr int kMaxIdleReads = 100000;
 
 bool Listable(const char* name) { return name && *name && !std::strchr(name, ','); }
+
+const char* const kDialogOptions[] = {SANE_NAME_SCAN_SOURCE, SANE_NAME_SCAN_MODE, SANE_NAME_SCAN_RESOLUTION,
+                                      SANE_NAME_PREVIEW,     SANE_NAME_SCAN_TL_X, SANE_NAME_SCAN_TL_Y,
+                                      SANE_NAME_SCAN_BR_X,   SANE_NAME_SCAN_BR_Y};
+constexpr int kFirstCorner = 4;
+
+const char* UnitName(SANE_Unit unit)
+{
+    switch (unit) {
+    case SANE_UNIT_PIXEL:
+        return "pixel";
+    case SANE_UNIT_BIT:
+        return "bit";
+    case SANE_UNIT_MM:
+        return "mm";
+    case SANE_UNIT_DPI:
+        return "dpi";
+    case SANE_UNIT_PERCENT:
+        return "percent";
+    case SANE_UNIT_MICROSECOND:
+        return "microsecond";
+    default:
+        return "none";
+    }
+}
+
+// A single word (number or switch) of a number type as text.
+std::string WordText(const SANE_Option_Descriptor& d, SANE_Word word)
+{
+    if (d.type == SANE_TYPE_FIXED)
+        return wire::Text(SANE_UNFIX(word));
+    if (d.type == SANE_TYPE_BOOL)
+        return word ? "1" : "0";
+    return wire::Text((long long)word);
+}
 
 struct Frame {
     SANE_Frame format = SANE_FRAME_GRAY;
@@ -293,6 +330,95 @@ bool Device::FeedsPages() const
     std::string text(value.data());
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text.find("adf") != std::string::npos || text.find("feeder") != std::string::npos;
+}
+
+bool Device::SetText(const char* name, const std::string& text)
+{
+    const SANE_Option_Descriptor* d = nullptr;
+    const int option = Find(name, &d);
+    if (option < 0)
+        return false;
+    double number = 0;
+    switch (d->type) {
+    case SANE_TYPE_STRING:
+        if (d->constraint_type == SANE_CONSTRAINT_STRING_LIST && !HasChoice(name, text.c_str()))
+            return false;
+        return SetString(name, text.c_str());
+    case SANE_TYPE_INT:
+    case SANE_TYPE_FIXED:
+        return d->size == sizeof(SANE_Word) && wire::ToDouble(text, number) && SetNumber(name, number);
+    case SANE_TYPE_BOOL: {
+        if (text != "1" && text != "0")
+            return false;
+        SANE_Word word = text == "1" ? SANE_TRUE : SANE_FALSE;
+        return sane_control_option(m_handle, option, SANE_ACTION_SET_VALUE, &word, nullptr) == SANE_STATUS_GOOD;
+    }
+    default:
+        return false;
+    }
+}
+
+std::vector<DialogOption> DialogOptions(const Device& device)
+{
+    std::vector<DialogOption> options;
+    for (const char* name : kDialogOptions) {
+        const SANE_Option_Descriptor* d = nullptr;
+        const int option = device.Find(name, &d);
+        if (option < 0 || d->size <= 0)
+            continue;
+        DialogOption o;
+        o.name = name;
+        o.unit = UnitName(d->unit);
+        std::vector<char> value(std::size_t(d->size) + 1, '\0');
+        if (sane_control_option(device.Handle(), option, SANE_ACTION_GET_VALUE, value.data(), nullptr) !=
+            SANE_STATUS_GOOD)
+            continue;
+        if (d->type == SANE_TYPE_STRING) {
+            o.type = "string";
+            o.value = value.data();
+        } else if ((d->type == SANE_TYPE_INT || d->type == SANE_TYPE_FIXED || d->type == SANE_TYPE_BOOL) &&
+                   d->size == sizeof(SANE_Word)) {
+            o.type = d->type == SANE_TYPE_INT ? "int" : d->type == SANE_TYPE_FIXED ? "fixed" : "bool";
+            SANE_Word word = 0;
+            std::memcpy(&word, value.data(), sizeof word);
+            o.value = WordText(*d, word);
+        } else {
+            continue;
+        }
+        o.constraint = "none";
+        if (d->constraint_type == SANE_CONSTRAINT_STRING_LIST && d->type == SANE_TYPE_STRING && d->constraint.string_list) {
+            o.constraint = "list";
+            for (const SANE_String_Const* c = d->constraint.string_list; *c; ++c)
+                o.items.emplace_back(*c);
+        } else if (d->constraint_type == SANE_CONSTRAINT_WORD_LIST && d->type != SANE_TYPE_STRING && d->constraint.word_list) {
+            o.constraint = "list";
+            for (SANE_Word i = 1; i <= d->constraint.word_list[0]; ++i)
+                o.items.push_back(WordText(*d, d->constraint.word_list[i]));
+        } else if (d->constraint_type == SANE_CONSTRAINT_RANGE && d->type != SANE_TYPE_STRING && d->constraint.range) {
+            o.constraint = "range";
+            o.items = {WordText(*d, d->constraint.range->min), WordText(*d, d->constraint.range->max),
+                       WordText(*d, d->constraint.range->quant)};
+        }
+        options.push_back(std::move(o));
+    }
+    return options;
+}
+
+void ApplySettings(Device& device, const Settings& settings)
+{
+    auto set = [&](const char* name) {
+        for (const auto& [key, value] : settings)
+            if (key == name) {
+                device.SetText(name, value);
+                return;
+            }
+    };
+    const int count = int(std::size(kDialogOptions));
+    for (int i = 0; i < kFirstCorner; ++i)
+        set(kDialogOptions[i]);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = kFirstCorner; i < count; ++i)
+            set(kDialogOptions[i]);
 }
 
 bool ApplyParameters(Device& device, int pixelType, int resolution)

@@ -36,6 +36,9 @@ public:
     double GetNumber(const char* name) const;
     // True when the chosen source is a document feeder, which gives one page per start.
     bool FeedsPages() const;
+    // Sets an option from text: a string (one of its choices when it has a list), a number or
+    // "1" / "0" for a switch.
+    bool SetText(const char* name, const std::string& text);
 
 private:
     SANE_Handle m_handle;
@@ -44,6 +47,22 @@ private:
 // Mode, depth and resolution as asked (pixel type 0 and resolution 0 leave the source's own
 // settings); false for a pixel type or resolution that the kit does not know.
 bool ApplyParameters(Device& device, int pixelType, int resolution);
+
+// An option of the kit's settings window as the device offers it: type "string", "int", "fixed"
+// or "bool", its unit, its value as text, and its constraint, "list" (items: the choices),
+// "range" (items: minimum, maximum and step) or "none".
+struct DialogOption {
+    std::string name, type, unit, value, constraint;
+    std::vector<std::string> items;
+};
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
+// The options of the settings window that the device has and that can be set now, in the
+// window's order: source, mode, resolution, preview and the scan area's corners.
+std::vector<DialogOption> DialogOptions(const Device& device);
+// Sets those of the settings window's options that settings names, in the window's order and
+// the scan area twice, so that its corners can pass each other; other names are ignored.
+void ApplySettings(Device& device, const Settings& settings);
 
 // Called with each page: above 0 asks for the next one, 0 ends the run, below 0 fails it.
 using PageSink = std::function<int(Page& page)>;
