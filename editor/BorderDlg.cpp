@@ -255,16 +255,27 @@ bool EditFaceBorder(QWidget* parent, CStamper& face)
     dialog.m_dHeight = shown(face.m_dBorderHeight);
     dialog.m_dLine = shown(face.m_dBorderLine);
     dialog.m_dRadius = shown(face.m_dBorderRadiusX);
-    if (face.m_strModel == u"MW91")
+    // MW91's corners are half the smaller side.
+    const bool mw91 = face.m_strModel == u"MW91";
+    const double radius = mw91 ? std::min(face.m_dBorderWidth, face.m_dBorderHeight) / 2 : face.m_dBorderRadiusX;
+    if (mw91)
         dialog.m_dRadius = std::min(dialog.m_dWidth, dialog.m_dHeight) / 2;
+    const double offered[] = {dialog.m_dWidth, dialog.m_dHeight, dialog.m_dLine, dialog.m_dRadius};
     if (dialog.DoModal() != IDOK)
         return false;
 
+    // A value left as its edit showed it keeps its millimetres, so that the inches' rounding
+    // changes nothing the operator did not type.
+    auto back = [&](int field, double millimetres, double returned) {
+        double showed = offered[field];
+        ParseDialogNumber(FormatDialogNumber(offered[field]), &showed);
+        return returned == showed ? millimetres : stored(returned);
+    };
     face.m_nBorder = dialog.m_nType;
-    face.m_dBorderWidth = stored(dialog.m_dWidth);
-    face.m_dBorderHeight = stored(dialog.m_dHeight);
-    face.m_dBorderLine = stored(dialog.m_dLine);
-    face.m_dBorderRadiusX = stored(dialog.m_dRadius);
+    face.m_dBorderWidth = back(0, face.m_dBorderWidth, dialog.m_dWidth);
+    face.m_dBorderHeight = back(1, face.m_dBorderHeight, dialog.m_dHeight);
+    face.m_dBorderLine = back(2, face.m_dBorderLine, dialog.m_dLine);
+    face.m_dBorderRadiusX = back(3, radius, dialog.m_dRadius);
     face.m_dBorderRadiusY = face.m_dBorderRadiusX;
     return true;
 }

@@ -84,6 +84,7 @@ bool ParseDialogNumber(const QString& text, double* value);
 QString FormatDialogNumber(double value);
 
 // The view's Border command: the dialog filled from the face in the working unit; after OK the
-// kind and the four values are written back in mm, the radius into both corner radii. No undo
-// snapshot and no modified flag. true when the face was written.
+// kind and the four values are written back in mm, the radius into both corner radii, except that
+// a value left as shown keeps its millimetres. No undo snapshot and no modified flag. true when
+// the face was written.
 bool EditFaceBorder(QWidget* parent, CStamper& face);

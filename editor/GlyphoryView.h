@@ -113,9 +113,19 @@ public:
     int HitTolerance() const;
 
     // --- editing commands and their states (GlyphoryViewCommands.cpp) ---
-    // FALSE when id is not one of them.
+    // FALSE when id is not one of them. A command that changes what the document's file holds
+    // marks the document modified, also where it takes no undo snapshot.
     BOOL OnEditCommand(UINT id);
     BOOL OnUpdateEditCommand(CCmdUI& ui);
+    // The face as before the last snapshot (or after the next one); the bars refill from it.
+    void OnEditUndo();
+    void OnEditRedo();
+    // Ctrl+T: the face made on the machine.
+    void OnThermalPrint();
+    // Ctrl+Shift+Alt+R: the face's die into the main frame's reserve window.
+    void OnReserve();
+    // The border dialog, filled from the face and written back on OK.
+    void OnBorder();
 
     // --- proof print, exports and image commands (GlyphoryViewOutput.cpp) ---
     BOOL OnOutputCommand(UINT id);

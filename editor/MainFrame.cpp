@@ -489,6 +489,9 @@ int CMainFrame::OnCreate()
     setAcceptDrops(true);
 
     CreateAccelerators();
+    // The reserve window belongs to the frame: the frame's keys still work while it is active.
+    if (m_pReserveDlg)
+        m_pReserveDlg->addActions(QList<QAction*>(m_accelerators.begin(), m_accelerators.end()));
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateCmdUI(); });
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CMainFrame::UpdateCmdUI);

@@ -90,6 +90,24 @@ struct Raster {
     }
 };
 
+// One paint through an off-screen buffer of w x h pixels: made, filled white, drawn by draw
+// (mapping included), set back to pixels and blitted onto the window.
+template <class Draw>
+void PaintThroughBuffer(CDC& window, int w, int h, Draw&& draw)
+{
+    CBitmap buffer;
+    buffer.CreateCompatibleBitmap(&window, w, h);
+    CDC mem;
+    mem.CreateCompatibleDC(&window);
+    CBitmap* old = mem.SelectObject(&buffer);
+    mem.FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
+    draw(mem);
+    mem.SetMapMode(MM_TEXT);
+    mem.SetViewportOrg(0, 0);
+    window.BitBlt(0, 0, w, h, &mem, 0, 0, SRCCOPY);
+    mem.SelectObject(old);
+}
+
 void BM_FaceOutputBothPasses(benchmark::State& state)
 {
     Scene scene;
@@ -118,23 +136,14 @@ void BM_FaceScreenPaint(benchmark::State& state)
     Raster window(w, h, 32);
     const double fit = std::min(double(w) / 6690, double(h) / 5660);
     const int d = int(10000 / fit / 1.0);
-    for (auto _ : state) {
-        CBitmap buffer;
-        buffer.CreateCompatibleBitmap(&window.dc, w, h);
-        CDC mem;
-        mem.CreateCompatibleDC(&window.dc);
-        CBitmap* old = mem.SelectObject(&buffer);
-        mem.FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
-        mem.SetMapMode(MM_ANISOTROPIC);
-        mem.SetViewportExt(10000, 10000);
-        mem.SetWindowExt(d, d);
-        mem.SetViewportOrg(int(500 * fit), int(500 * fit));
-        scene.Draw(&mem);
-        mem.SetMapMode(MM_TEXT);
-        mem.SetViewportOrg(0, 0);
-        window.dc.BitBlt(0, 0, w, h, &mem, 0, 0, SRCCOPY);
-        mem.SelectObject(old);
-    }
+    for (auto _ : state)
+        PaintThroughBuffer(window.dc, w, h, [&](CDC& mem) {
+            mem.SetMapMode(MM_ANISOTROPIC);
+            mem.SetViewportExt(10000, 10000);
+            mem.SetWindowExt(d, d);
+            mem.SetViewportOrg(int(500 * fit), int(500 * fit));
+            scene.Draw(&mem);
+        });
 }
 BENCHMARK(BM_FaceScreenPaint)->Unit(benchmark::kMillisecond);
 
@@ -173,22 +182,13 @@ void BM_ViewPaint(benchmark::State& state)
     std::unique_ptr<CStamper> face = bench::SceneFace();
     const double zoom = state.range(0) / 100.0;
     Raster window(kClientWidth, kClientHeight, 32);
-    for (auto _ : state) {
-        CBitmap buffer;
-        buffer.CreateCompatibleBitmap(&window.dc, kClientWidth, kClientHeight);
-        CDC mem;
-        mem.CreateCompatibleDC(&window.dc);
-        CBitmap* old = mem.SelectObject(&buffer);
-        mem.FillSolidRect(0, 0, kClientWidth, kClientHeight, RGB(255, 255, 255));
-        PrepareView(mem, *face, zoom);
-        face->DrawGrid(&mem, TRUE, FALSE);
-        face->Draw(&mem);
-        face->DrawDateArea(&mem);
-        mem.SetMapMode(MM_TEXT);
-        mem.SetViewportOrg(0, 0);
-        window.dc.BitBlt(0, 0, kClientWidth, kClientHeight, &mem, 0, 0, SRCCOPY);
-        mem.SelectObject(old);
-    }
+    for (auto _ : state)
+        PaintThroughBuffer(window.dc, kClientWidth, kClientHeight, [&](CDC& mem) {
+            PrepareView(mem, *face, zoom);
+            face->DrawGrid(&mem, TRUE, FALSE);
+            face->Draw(&mem);
+            face->DrawDateArea(&mem);
+        });
 }
 BENCHMARK(BM_ViewPaint)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 

@@ -126,17 +126,18 @@ void SumRow(const CBitmap& src, int sy, const std::vector<int>& first, const std
     }
 }
 
-// The colours that halftone stretches onto colour targets computed for their visible pixels,
-// kept with everything they were computed from: the source's pixels and rectangle, the target's
-// size and visible part, and the colours a monochrome source's bits stand for. A paint redraws
-// the same pictures at the same sizes again and again.
-class HalftoneResults {
+// The colours that stretches onto colour targets computed for their visible pixels, kept with
+// everything they were computed from: the source's pixels and rectangle, the target's size and
+// visible part, the stretch mode and the colours a monochrome source's bits stand for. A paint
+// redraws the same pictures at the same sizes again and again.
+class StretchResults {
 public:
     struct Key {
         int sourceWidth = 0, sourceHeight = 0, sourceBits = 0;
         RECT source {};
         long long width = 0, height = 0;  // target
         int i0 = 0, i1 = 0, j0 = 0, j1 = 0;  // its visible part
+        int mode = 0;
         std::uint32_t one = 0, zero = 0;
         bool operator==(const Key&) const = default;
     };
@@ -158,37 +159,46 @@ public:
         }
         return nullptr;
     }
-    // Rows to fill for key, or null when they would take too much room.
+    // Rows to fill for key, or null when they would take too much room. The least recently used
+    // results make room for them.
     Rows* Start(const Key& key, const CBitmap& source)
     {
         const size_t cells = size_t(key.i1 - key.i0) * size_t(key.j1 - key.j0);
-        if (source.ByteCount() + cells * 5 > kMaxBytes)
+        const size_t bytes = source.ByteCount() + cells * (sizeof(std::uint32_t) + 1);
+        if (bytes > kMaxBytes)
             return nullptr;
-        if (m_entries.size() >= kKept)
+        while (!m_entries.empty() && (m_entries.size() >= kKept || m_bytes + bytes > kMaxBytes)) {
+            m_bytes -= m_entries.back()->bytes;
             m_entries.pop_back();
+        }
         auto e = std::make_unique<Entry>();
         e->key = key;
+        e->bytes = bytes;
         e->pixels.assign(source.Bits(), source.Bits() + source.ByteCount());
         e->rows.values.reserve(cells);
         e->rows.valid.reserve(cells);
+        m_bytes += bytes;
         m_entries.insert(m_entries.begin(), std::move(e));
         return &m_entries.front()->rows;
     }
 
 private:
-    static constexpr size_t kKept = 4;
+    // Small pictures (line-end and tracker marks) come and go beside the large ones.
+    static constexpr size_t kKept = 64;
     static constexpr size_t kMaxBytes = size_t(32) << 20;
     struct Entry {
         Key key;
+        size_t bytes = 0;
         std::vector<BYTE> pixels;
         Rows rows;
     };
     std::vector<std::unique_ptr<Entry>> m_entries;  // the last used first
+    size_t m_bytes = 0;
 };
 
-HalftoneResults& KeptHalftones()
+StretchResults& KeptStretches()
 {
-    static HalftoneResults results;
+    static StretchResults results;
     return results;
 }
 
@@ -386,22 +396,28 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
             colWeight[k] += wShare[size_t(w)];
     int cachedRow = INT_MIN;
     bool firstOnly = m_stretchMode == COLORONCOLOR || m_stretchMode == HALFTONE;
-    // Halftone colours on colour targets: taken from an earlier stretch of the same, else kept.
-    const HalftoneResults::Rows* kept = nullptr;
-    HalftoneResults::Rows* keeping = nullptr;
-    if (halftone && dbpp == 32) {
-        const HalftoneResults::Key key {srcW, srcH, sbpp, s, dw, dh, i0, i1, j0, j1, rgbOf(1), rgbOf(0)};
-        kept = KeptHalftones().Find(key, *src);
+    // Stretched colours on colour targets: those of an earlier stretch of the same, else kept.
+    const StretchResults::Rows* kept = nullptr;
+    StretchResults::Rows* keeping = nullptr;
+    if (src && dbpp == 32) {
+        const StretchResults::Key key {srcW, srcH, sbpp, s, dw, dh, i0, i1, j0, j1, m_stretchMode, rgbOf(1), rgbOf(0)};
+        kept = KeptStretches().Find(key, *src);
         if (!kept)
-            keeping = KeptHalftones().Start(key, *src);
+            keeping = KeptStretches().Start(key, *src);
     }
     for (int j = j0; j < j1; ++j) {
         int dy = d.top + j;
-        std::fill(rowValid.begin(), rowValid.end(), char(src ? 0 : 1));
+        // The row's values and which of them are set.
+        const std::uint32_t* vals = rowVals.data();
+        const char* valid = rowValid.data();
         if (kept) {
-            const size_t at = size_t(j - j0) * n;
-            std::copy_n(kept->values.begin() + std::ptrdiff_t(at), n, rowVals.begin());
-            std::copy_n(kept->valid.begin() + std::ptrdiff_t(at), n, rowValid.begin());
+            vals = kept->values.data() + size_t(j - j0) * n;
+            valid = kept->valid.data() + size_t(j - j0) * n;
+        } else {
+            std::fill(rowValid.begin(), rowValid.end(), char(src ? 0 : 1));
+        }
+        if (kept) {
+            // Taken as they are.
         } else if (src && halftone) {
             // Area average over the source rectangle the target pixel covers: each source row
             // is first summed across the target columns, then the rows are weighted.
@@ -459,10 +475,6 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
                 rowVals[k] = v;
                 rowValid[k] = 1;
             }
-            if (keeping) {
-                keeping->values.insert(keeping->values.end(), rowVals.begin(), rowVals.end());
-                keeping->valid.insert(keeping->valid.end(), rowValid.begin(), rowValid.end());
-            }
         } else if (src) {
             long long lo = (long long)j * sh / dh, hi = (long long)(j + 1) * sh / dh;
             int sy0 = int(std::clamp<long long>(s.top + lo, 0, srcH));
@@ -487,13 +499,17 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
                 rowValid[k] = 1;
             }
         }
+        if (keeping) {
+            keeping->values.insert(keeping->values.end(), rowVals.begin(), rowVals.end());
+            keeping->valid.insert(keeping->valid.end(), rowValid.begin(), rowValid.end());
+        }
         raster.ForVisible(dy, vis.left, vis.right, [&](int a, int b) {
             BYTE* row = raster.Row(dy);
             if (dbpp == 32 && !pat.pattern && (table == 0xCC || table == 0x88)) {
                 // The common copies and masks of colour targets.
                 auto* px = reinterpret_cast<std::uint32_t*>(row);
-                const std::uint32_t* v = rowVals.data() - vis.left;
-                const char* ok = rowValid.data() - vis.left;
+                const std::uint32_t* v = vals - vis.left;
+                const char* ok = valid - vis.left;
                 if (table == 0xCC) {
                     for (int xx = a; xx < b; ++xx)
                         if (ok[xx])
@@ -509,24 +525,24 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
                 for (int xx = a; xx < b; ++xx) {
                     size_t k = size_t(xx - vis.left);
                     BYTE bit = BYTE(0x80 >> (xx & 7));
-                    if (rowValid[k] && !rowVals[k])
+                    if (valid[k] && !vals[k])
                         row[xx >> 3] &= BYTE(~bit);
-                    else if (rowValid[k] && table == 0xCC)
+                    else if (valid[k] && table == 0xCC)
                         row[xx >> 3] |= bit;
                 }
                 return;
             }
             for (int xx = a; xx < b; ++xx) {
                 size_t k = size_t(xx - vis.left);
-                if (!rowValid[k])
+                if (!valid[k])
                     continue;
                 if (dbpp == 32) {
                     auto* px = reinterpret_cast<std::uint32_t*>(row) + xx;
-                    *px = Rop3(table, patternAt(xx, dy), rowVals[k], *px & mask) & mask;
+                    *px = Rop3(table, patternAt(xx, dy), vals[k], *px & mask) & mask;
                 } else {
                     BYTE bit = BYTE(0x80 >> (xx & 7));
                     std::uint32_t D = (row[xx >> 3] & bit) ? 1u : 0u;
-                    if (Rop3(table, patternAt(xx, dy), rowVals[k], D) & 1u)
+                    if (Rop3(table, patternAt(xx, dy), vals[k], D) & 1u)
                         row[xx >> 3] |= bit;
                     else
                         row[xx >> 3] &= BYTE(~bit);

@@ -146,10 +146,14 @@ TEST_F(BorderDialog, OkWritesTheKindAndTheValuesBackInMm)
         {"mm rounded", 1, "M64", 2, {" 30 ", "10.5\t", "1e-1", ".5"}, {2, 30, 10.5, 0.1, 0.5, 0.5}},
         // Disabled edits are still read and returned.
         {"mm none", 1, "M64", 0, {"31", "11", "0.6", "2.5"}, {0, 31, 11, 0.6, 2.5, 2.5}},
-        {"inch rounded", 2, "M64", 2, {"1", "0.5", "0.02", "0.1"}, {2, 25.4, 12.7, 0.02 * 25.4, 0.1 * 25.4, 0.1 * 25.4}},
-        // OK in inch mode stores the rounded inches that were shown.
-        {"inch as shown", 2, "M64", -1, {}, {2, 1.81 * 25.4, 0.37 * 25.4, 0.02 * 25.4, 0.08 * 25.4, 0.08 * 25.4}},
+        // The line thickness typed as it was shown (0.02) keeps its 0.5 mm.
+        {"inch rounded", 2, "M64", 2, {"1", "0.5", "0.02", "0.1"}, {2, 25.4, 12.7, 0.5, 0.1 * 25.4, 0.1 * 25.4}},
+        // OK in inch mode stores only what was changed: the rounded inches shown lose nothing.
+        {"inch as shown", 2, "M64", -1, {}, {2, 46, 9.5, 0.5, 2, 2}},
+        {"inch width only", 2, "M64", -1, {"1.5", "0.37", "0.02", "0.08"}, {2, 1.5 * 25.4, 9.5, 0.5, 2, 2}},
         {"MW91 radius", 1, "MW91", -1, {}, {2, 46, 9.5, 0.5, 4.75, 4.75}},
+        {"MW91 inch as shown", 2, "MW91", -1, {}, {2, 46, 9.5, 0.5, 4.75, 4.75}},
+        {"MW91 inch radius", 2, "MW91", -1, {"1.81", "0.37", "0.02", "0.2"}, {2, 46, 9.5, 0.5, 0.2 * 25.4, 0.2 * 25.4}},
         {"round plain", 1, "M82", 1, {"12", "12", "0.4", "1"}, {1, 12, 12, 0.4, 1, 1}},
     };
     for (const Case& c : cases) {

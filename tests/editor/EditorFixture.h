@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -19,6 +19,7 @@
 #include "app/GlyphoryApp.h"
 #include "app/Language.h"
 #include "editor/ChildFrame.h"
+#include "editor/GlyphoryView.h"
 #include "editor/EditorStartup.h"
 #include "editor/MDIChildWnd.h"
 #include "editor/MainFrame.h"
@@ -28,21 +29,32 @@
 #include "tests/app/DocumentTestSupport.h"
 #include "tests/support/TestSupport.h"
 
-// Picks model M54 (25 x 11 mm) for every File New.
-class PickM54 : public CModelPickerLink {
+// Picks one model for every File New while it lives.
+class PickOneModel : public CModelPickerLink {
 public:
-    PickM54() : m_previous(SetModelPicker(this)) {}
-    ~PickM54() override { SetModelPicker(m_previous); }
+    PickOneModel(const char* code, double widthMm, double heightMm)
+        : m_code(QString::fromLatin1(code)), m_width(widthMm), m_height(heightMm), m_previous(SetModelPicker(this))
+    {
+    }
+    ~PickOneModel() override { SetModelPicker(m_previous); }
     bool PickModel(ModelChoice& choice) override
     {
-        choice.m_strModel = QStringLiteral("M54");
-        choice.m_dWidth = 25.0;
-        choice.m_dHeight = 11.0;
+        choice.m_strModel = m_code;
+        choice.m_dWidth = m_width;
+        choice.m_dHeight = m_height;
         return true;
     }
 
 private:
+    QString m_code;
+    double m_width, m_height;
     CModelPickerLink* m_previous;
+};
+
+// Model M54 (25 x 11 mm).
+class PickM54 : public PickOneModel {
+public:
+    PickM54() : PickOneModel("M54", 25.0, 11.0) {}
 };
 
 struct EditorFixture : ::testing::Test {
@@ -87,6 +99,21 @@ struct EditorFixture : ::testing::Test {
     {
         frame = std::make_unique<CMainFrame>();
         ASSERT_TRUE(frame->LoadFrame());
+    }
+    // The frame made, shown at 1400 x 900 and active.
+    void ShowFrame()
+    {
+        MakeFrame();
+        frame->resize(1400, 900);
+        frame->show();
+        frame->activateWindow();
+        QApplication::processEvents();
+    }
+    // The view of the active document window.
+    CGlyphoryView* ActiveView() const
+    {
+        CMDIChildWnd* child = frame->MDIGetActive();
+        return child ? qobject_cast<CGlyphoryView*>(child->GetActiveView()) : nullptr;
     }
     // Windows closed by the framework are deleted when control returns to the event loop.
     static void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

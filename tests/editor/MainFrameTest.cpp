@@ -210,12 +210,13 @@ TEST_F(MainFrameTest, CommandsWithoutAHandlerAreDisabledAndDoNotRun)
     EXPECT_TRUE(Action(ID_FILE_CLOSE)->isEnabled());
     EXPECT_TRUE(Action(ID_WINDOW_CASCADE)->isEnabled());
 
-    // Character Gap's label is disabled while the current item is curved text.
+    // Character Gap's label (the frame's) and Leading's (the view's) are disabled while the
+    // current item is curved text.
     EXPECT_TRUE(Action(ID_LABEL_CHAR_GAP)->isEnabled());
     Face(doc).AddCurvedText(500, 500);
     frame->UpdateCmdUI();
     EXPECT_FALSE(Action(ID_LABEL_CHAR_GAP)->isEnabled());
-    EXPECT_TRUE(Action(ID_LABEL_LEADING)->isEnabled());
+    EXPECT_FALSE(Action(ID_LABEL_LEADING)->isEnabled());
 
     // Close through the menu command: the document goes with its window.
     frame->OnCommand(ID_FILE_CLOSE);

@@ -27,16 +27,12 @@ struct ViewDisplay : EditorFixture {
     void SetUp() override
     {
         EditorFixture::SetUp();
-        MakeFrame();
-        frame->resize(1400, 900);
-        frame->show();
-        frame->activateWindow();
-        QApplication::processEvents();
+        ShowFrame();
         doc = NewDocument();
         ASSERT_TRUE(doc);
         QApplication::processEvents();
     }
-    CGlyphoryView* View() const { return qobject_cast<CGlyphoryView*>(frame->MDIGetActive()->GetActiveView()); }
+    CGlyphoryView* View() const { return ActiveView(); }
     // Paints the view now, as the system would.
     void Paint() const
     {

@@ -243,6 +243,19 @@ Drawn Digest(const CBitmap& bitmap, const CStamper& face, const char* name)
     return Drawn {pixels.result().toHex().left(16).toStdString(), layout.result().toHex().left(16).toStdString()};
 }
 
+// A memory context drawing into a white bitmap of its own.
+struct Target {
+    CDC dc;
+    CBitmap bitmap;
+    Target(int w, int h, int bitsPixel)
+    {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateBitmap(w, h, 1, UINT(bitsPixel), nullptr);
+        dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
+    }
+};
+
 // The view's paint into a client area of w x h pixels: the canvas fitted to it and multiplied by
 // the zoom (above 1.0 the face in the canvas margin, scrolled to the canvas' middle; else
 // centred), white fill, grid, face, date window.
@@ -251,12 +264,8 @@ Drawn PaintView(const char* name, double zoom, BOOL lines, BOOL labels, int unit
     Flags flags(0, 0, 0, units);
     std::unique_ptr<CStamper> face = EveryLayoutFace();
     const int w = 800, h = 500;
-    CDC mem;
-    mem.CreateCompatibleDC(nullptr);
-    CBitmap buffer;
-    buffer.CreateBitmap(w, h, 1, 32, nullptr);
-    mem.SelectObject(&buffer);
-    mem.FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
+    Target target(w, h, 32);
+    CDC& mem = target.dc;
     const double fit = std::min(double(w) / face->m_nCanvasWidth, double(h) / face->m_nCanvasHeight);
     mem.SetMapMode(MM_ANISOTROPIC);
     mem.SetViewportExt(10000, 10000);
@@ -281,7 +290,7 @@ Drawn PaintView(const char* name, double zoom, BOOL lines, BOOL labels, int unit
     face->DrawDateArea(&mem);
     // A second paint lays the text out again from what the first one left.
     face->Draw(&mem);
-    return Digest(buffer, *face, name);
+    return Digest(target.bitmap, *face, name);
 }
 
 // The 600-dpi 1-bit raster of one output pass, as the die and label renderers draw it.
@@ -289,19 +298,14 @@ Drawn RenderRaster(const char* name, int pass, int label)
 {
     Flags flags(1, pass, label, 0);
     std::unique_ptr<CStamper> face = EveryLayoutFace();
-    const int w = 1276, h = 804;
-    CDC mem;
-    mem.CreateCompatibleDC(nullptr);
-    CBitmap raster;
-    raster.CreateBitmap(w, h, 1, 1, nullptr);
-    mem.SelectObject(&raster);
-    mem.FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
+    Target target(1276, 804, 1);
+    CDC& mem = target.dc;
     mem.SetMapMode(MM_ANISOTROPIC);
     mem.SetWindowExt(42333, 42333);
     mem.SetViewportExt(10000, 10000);
     face->Draw(&mem);
     face->DrawDateArea(&mem);
-    return Digest(raster, *face, name);
+    return Digest(target.bitmap, *face, name);
 }
 
 // The fonts the faces are drawn in and the Qt that reads them.
@@ -403,17 +407,12 @@ TEST(FacePixels, MeasuringFollowsPrivateFontsComingAndGoing)
 // A grey image's screen pixels at a zoom, in a fresh context.
 QByteArray GreyOnScreen(const CItem& item, double zoom)
 {
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap bitmap;
-    bitmap.CreateBitmap(400, 300, 1, 32, nullptr);
-    dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, 400, 300, RGB(255, 255, 255));
-    dc.SetMapMode(MM_ANISOTROPIC);
-    dc.SetWindowExt(int(26458 / zoom), int(26458 / zoom));
-    dc.SetViewportExt(10000, 10000);
-    item.DrawImage(&dc);
-    return QByteArray(reinterpret_cast<const char*>(bitmap.Bits()), qsizetype(bitmap.ByteCount()));
+    Target target(400, 300, 32);
+    target.dc.SetMapMode(MM_ANISOTROPIC);
+    target.dc.SetWindowExt(int(26458 / zoom), int(26458 / zoom));
+    target.dc.SetViewportExt(10000, 10000);
+    item.DrawImage(&target.dc);
+    return QByteArray(reinterpret_cast<const char*>(target.bitmap.Bits()), qsizetype(target.bitmap.ByteCount()));
 }
 
 TEST(FacePixels, GreyImagesOnScreenFollowTheirBitsAndSize)
@@ -435,19 +434,13 @@ TEST(FacePixels, GreyImagesOnScreenFollowTheirBitsAndSize)
 // A 1-bit image's screen pixels (400 x 300) with the face's origin at origin pixels.
 QImage OneBitOnScreen(const CItem& item, POINT origin)
 {
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap bitmap;
-    bitmap.CreateBitmap(400, 300, 1, 32, nullptr);
-    CBitmap* old = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, 400, 300, RGB(255, 255, 255));
-    dc.SetMapMode(MM_ANISOTROPIC);
-    dc.SetWindowExt(26458, 26458);
-    dc.SetViewportExt(10000, 10000);
-    dc.SetViewportOrg(origin);
-    item.DrawImage(&dc);
-    dc.SelectObject(old);
-    return ToQImage(bitmap);
+    Target target(400, 300, 32);
+    target.dc.SetMapMode(MM_ANISOTROPIC);
+    target.dc.SetWindowExt(26458, 26458);
+    target.dc.SetViewportExt(10000, 10000);
+    target.dc.SetViewportOrg(origin);
+    item.DrawImage(&target.dc);
+    return ToQImage(target.bitmap);
 }
 
 TEST(FacePixels, OneBitImagesOnScreenFollowTheirBitsColoursAndPlace)
