@@ -126,6 +126,8 @@ public:
     void OnReserve();
     // The border dialog, filled from the face and written back on OK.
     void OnBorder();
+    // Undo or Redo of the document's history.
+    void StepHistory(bool redo);
 
     // --- proof print, exports and image commands (GlyphoryViewOutput.cpp) ---
     BOOL OnOutputCommand(UINT id);

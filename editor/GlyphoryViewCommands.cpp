@@ -410,18 +410,21 @@ BOOL CGlyphoryView::OnUpdateEditCommand(CCmdUI& ui)
 
 void CGlyphoryView::OnEditUndo()
 {
-    if (!m_pDocument)
-        return;
-    ChangeFace(*m_pDocument, [this](CStamper&) { m_pDocument->Undo(); });
-    MainFrame().ClearToolbarItem();
-    Invalidate();
+    StepHistory(false);
 }
 
 void CGlyphoryView::OnEditRedo()
 {
-    if (!m_pDocument)
+    StepHistory(true);
+}
+
+void CGlyphoryView::StepHistory(bool redo)
+{
+    CGlyphoryDoc* doc = m_pDocument;
+    if (!doc)
         return;
-    ChangeFace(*m_pDocument, [this](CStamper&) { m_pDocument->Redo(); });
+    ChangeFace(*doc, [doc, redo](CStamper&) { redo ? doc->Redo() : doc->Undo(); });
+    // The restored items are new: the bars refill from them.
     MainFrame().ClearToolbarItem();
     Invalidate();
 }
