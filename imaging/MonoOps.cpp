@@ -272,17 +272,18 @@ BitmapPtr CTiff::DilateHorizontal(BitmapPtr bitmap)
     const BYTE pixelBits = w % 8 ? BYTE(0xFF00u >> (w % 8)) : BYTE(0xFF);
     // A copy of the row between two white bytes, the bits past the width white too: every pixel
     // takes the AND of itself and its two neighbours (black is 0).
+    // Byte i of the row is line[i + 1].
     std::vector<BYTE> line(bytes + 2, 0xFF);
-    BYTE* const s = line.data() + 1;
+    const BYTE* const s = line.data();
     for (int y = 0; y < h; ++y) {
         BYTE* row = bitmap->Row(y);
-        std::memcpy(s, row, bytes);
+        std::memcpy(line.data() + 1, row, bytes);
         const BYTE lastByte = row[bytes - 1];
-        s[bytes - 1] |= BYTE(~pixelBits);
+        line[bytes] |= BYTE(~pixelBits);
         for (std::size_t i = 0; i < bytes; ++i) {
-            const unsigned left = unsigned(s[i] >> 1) | unsigned(s[i - 1] << 7);
-            const unsigned right = unsigned(s[i] << 1) | unsigned(s[i + 1] >> 7);
-            row[i] = BYTE(s[i] & left & right);
+            const unsigned left = unsigned(s[i + 1] >> 1) | unsigned(s[i] << 7);
+            const unsigned right = unsigned(s[i + 1] << 1) | unsigned(s[i + 2] >> 7);
+            row[i] = BYTE(s[i + 1] & left & right);
         }
         row[bytes - 1] = BYTE((row[bytes - 1] & pixelBits) | (lastByte & ~pixelBits));
     }
