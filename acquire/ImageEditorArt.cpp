@@ -9,19 +9,6 @@ namespace {
 
 constexpr int kSide = 24;
 
-// A turn arrow: most of a circle, the head at its end.
-void TurnArrow(QPainter& p, bool clockwise)
-{
-    p.drawArc(QRectF(5, 5, 14, 14), clockwise ? 120 * 16 : 60 * 16, clockwise ? -300 * 16 : 300 * 16);
-    QPainterPath head;
-    const double x = clockwise ? 7.0 : 17.0;
-    head.moveTo(x - 4, 4);
-    head.lineTo(x + 4, 4);
-    head.lineTo(x, 10);
-    head.closeSubpath();
-    p.fillPath(head, Qt::black);
-}
-
 // A magnifying glass, with a plus or a minus in its lens.
 void Magnifier(QPainter& p, bool plus)
 {
@@ -43,16 +30,35 @@ void CropMarks(QPainter& p, bool framed)
 
 }  // namespace
 
-QPixmap ButtonPicture(int id)
+QPixmap TurnArrow(bool clockwise)
 {
     QPixmap pixmap(kSide, kSide);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 2));
+    // Qt's angles grow counter-clockwise: a clockwise turn ends at the left, the other at the right.
+    p.drawArc(QRectF(5, 5, 14, 14), 90 * 16, clockwise ? -270 * 16 : 270 * 16);
+    const double x = clockwise ? 5.0 : 19.0;
+    QPainterPath head;
+    head.moveTo(x - 4, 13);
+    head.lineTo(x + 4, 13);
+    head.lineTo(x, 7);
+    head.closeSubpath();
+    p.fillPath(head, Qt::black);
+    return pixmap;
+}
+
+QPixmap ButtonPicture(int id)
+{
+    if (id == 206 || id == 207)
+        return TurnArrow(id == 207);
+    QPixmap pixmap(kSide, kSide);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
     switch (id) {
-    case 206: TurnArrow(p, false); break;
-    case 207: TurnArrow(p, true); break;
     case 208: CropMarks(p, true); break;
     case 209: Magnifier(p, true); break;
     case 210: Magnifier(p, false); break;

@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +21,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "acquire/ImageEditorArt.h"
 #include "acquire/KitImage.h"
 #include "acquire/PhotoService.h"
 #include "app/AppState.h"
@@ -87,31 +87,6 @@ std::unique_ptr<CBitmap> LoadDibFile(const QString& path)
             to[x * 4 + 3] = 0;
     }
     return bitmap;
-}
-
-// The pictures of the quarter-turn buttons: a three-quarter circle with an arrowhead.
-QPixmap TurnArrow(bool clockwise)
-{
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 2));
-    const QRectF circle(5, 5, 14, 14);
-    painter.drawArc(circle, 90 * 16, clockwise ? -270 * 16 : 270 * 16);
-    QPainterPath head;
-    if (clockwise) {
-        head.moveTo(1, 12);
-        head.lineTo(9, 12);
-        head.lineTo(5, 17);
-    } else {
-        head.moveTo(15, 12);
-        head.lineTo(23, 12);
-        head.lineTo(19, 17);
-    }
-    head.closeSubpath();
-    painter.fillPath(head, Qt::black);
-    return pixmap;
 }
 
 const char* const kEmpty = "";
@@ -241,8 +216,8 @@ void CImageImportDlg::OnInitDialog()
     m_btnRotateLeft->show();
     m_btnRotateRight->show();
 
-    m_bmpRotateRight = TurnArrow(true);
-    m_bmpRotateLeft = TurnArrow(false);
+    m_bmpRotateRight = editor_art::TurnArrow(true);
+    m_bmpRotateLeft = editor_art::TurnArrow(false);
     m_btnRotateRight->setIcon(m_bmpRotateRight);
     m_btnRotateLeft->setIcon(m_bmpRotateLeft);
     m_btnRotateRight->setIconSize(m_bmpRotateRight.size());

@@ -125,9 +125,9 @@ CDocument* CDocManager::OnFileNew()
     return docTemplate ? docTemplate->OpenDocumentFile(QString()) : nullptr;
 }
 
-CDocument* CDocManager::OpenDocumentFile(const QString& text, BOOL addToMru)
+CDocument* CDocManager::OpenDocumentFile(const QString& pathName, BOOL addToMru)
 {
-    const QString path = AfxFullPath(StripCommandLineQuotes(text));
+    const QString path = AfxFullPath(pathName);
     if (path.isEmpty())
         return nullptr;
 

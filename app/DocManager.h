@@ -71,10 +71,9 @@ public:
 
     // File New with the first template.
     CDocument* OnFileNew();
-    // Opens text as one path: a leading double quote is dropped and the text cut at its last
-    // double quote, the path made absolute; a document already open with that path is activated
-    // and returned. Null when nothing opened.
-    CDocument* OpenDocumentFile(const QString& text, BOOL addToMru = TRUE);
+    // Opens the path as it is, made absolute (double quotes are part of the name); a document
+    // already open with that path is activated and returned. Null when nothing opened.
+    CDocument* OpenDocumentFile(const QString& pathName, BOOL addToMru = TRUE);
     // Opens entry index of the recent-file list; an entry that does not open leaves the list.
     CDocument* OnOpenRecentFile(int index);
 

@@ -130,10 +130,10 @@ BOOL CGlyphoryApp::InitInstance(const QStringList& arguments)
     if (m_hooks.showMainFrame)
         m_hooks.showMainFrame();
 
-    // 17. The command line as one document path.
+    // 17. The command line as one document path, its quotes taken off.
     m_lpCmdLine = arguments.join(u' ');
     if (!m_lpCmdLine.isEmpty() && m_hooks.openDocumentFile)
-        m_hooks.openDocumentFile(m_lpCmdLine);
+        m_hooks.openDocumentFile(StripCommandLineQuotes(m_lpCmdLine));
 
     return TRUE;
 }

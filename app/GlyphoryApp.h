@@ -61,7 +61,7 @@ public:
         std::function<void()> registerDocumentTemplate;           // step 14
         std::function<bool()> createMainFrame;                    // step 15; false ends start-up
         std::function<void()> showMainFrame;                      // step 16
-        std::function<void(const QString& rawPath)> openDocumentFile;  // step 17
+        std::function<void(const QString& path)> openDocumentFile;  // step 17
         std::function<void()> releaseItemClipboard;               // exit
 
         // What the commands show and ask of the main frame; empty hooks do nothing.
@@ -135,6 +135,6 @@ extern CGlyphoryApp theApp;
 // The splash stays enabled unless a switch is /Embedding, -Embedding, /Automation or -Automation
 // in any case.
 bool ShowSplashForArguments(const QStringList& arguments);
-// The command-line rule of the document manager: a leading double quote is dropped and the text
+// The rule for the command-line text of start-up: a leading double quote is dropped and the text
 // is cut at its last double quote.
 QString StripCommandLineQuotes(const QString& text);

@@ -44,7 +44,7 @@ void InstallEditorHooks(std::unique_ptr<CMainFrame>& frame)
         if (frame)
             frame->showMaximized();
     };
-    hooks.openDocumentFile = [](const QString& rawPath) { DocManager().OpenDocumentFile(rawPath); };
+    hooks.openDocumentFile = [](const QString& path) { DocManager().OpenDocumentFile(path); };
 
     // Documents open in a child frame with their view; the splash opens over the frame.
     CMainFrame::FrameHooks().createChildFrame = CreateDocumentWindow;

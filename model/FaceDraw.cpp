@@ -1,10 +1,29 @@
 // Drawing the face: border, grid and outline, items with their trackers, the M32 date window.
+#include <algorithm>
+
 #include "app/AppState.h"
 #include "app/NumberFormat.h"
 #include "model/DcState.h"
+#include "model/ModelMath.h"
 #include "model/Stamper.h"
 
 namespace {
+
+using modelmath::ClampToInt;
+using modelmath::TruncToInt;
+
+constexpr int kGridReach = 1000000;  // 10 m
+
+// The start of a length centred in a face side, and the end of a length from a start: in 64 bits,
+// so that a damaged file's sizes cannot overflow.
+int Centred(int side, long long length)
+{
+    return ClampToInt(((long long)side - length) / 2);
+}
+int EndOf(int start, long long length)
+{
+    return ClampToInt((long long)start + length);
+}
 
 // The label of a grid line at pos (0.01 mm): whole millimetres, or whole inches and a quote.
 QString GridLabel(int pos, bool inch)
@@ -57,21 +76,25 @@ void CStamper::DrawBorder(CDC* dc) const
 {
     const LOGBRUSH black{BS_SOLID, RGB(0, 0, 0), nullptr};
     CPen pen;
-    pen.ExtCreatePen(PS_GEOMETRIC | PS_JOIN_MITER | PS_INSIDEFRAME, DWORD(int(m_dBorderLine * 100)), &black, 0, nullptr);
+    pen.ExtCreatePen(PS_GEOMETRIC | PS_JOIN_MITER | PS_INSIDEFRAME, DWORD(TruncToInt(m_dBorderLine * 100)), &black, 0,
+                     nullptr);
     DcState state(dc);
     state.Select(&pen);
     state.SelectStock(NULL_BRUSH);
-    const int bw = int(m_dBorderWidth * 100);
-    const int bh = int(m_dBorderHeight * 100);
-    const int left = (m_nWidth - bw) / 2;
-    const int top = (m_nHeight - bh) / 2;
+    const int bw = TruncToInt(m_dBorderWidth * 100);
+    const int bh = TruncToInt(m_dBorderHeight * 100);
+    const int left = Centred(m_nWidth, bw);
+    const int top = Centred(m_nHeight, bh);
+    const int right = EndOf(left, bw);
+    const int bottom = EndOf(top, bh);
     if (m_nBorder == 1) {
         if (IsRoundModel())
-            dc->Ellipse(left, top, left + bw, top + bh);
+            dc->Ellipse(left, top, right, bottom);
         else
-            dc->Rectangle(left, top, left + bw, top + bh);
+            dc->Rectangle(left, top, right, bottom);
     } else if (m_nBorder == 2) {
-        dc->RoundRect(left, top, left + bw, top + bh, int(m_dBorderRadiusX * 2 * 100), int(m_dBorderRadiusY * 2 * 100));
+        dc->RoundRect(left, top, right, bottom, TruncToInt(m_dBorderRadiusX * 2 * 100),
+                      TruncToInt(m_dBorderRadiusY * 2 * 100));
     }
 }
 
@@ -89,14 +112,18 @@ void CStamper::DrawGrid(CDC* dc, BOOL bLines, BOOL bLabels) const
     font.CreatePointFont(90, QStringLiteral("Arial"), dc);
     DcState state(dc);
 
+    // Lines and labels reach no further than kGridReach, so that a damaged document's face of
+    // kilometres still paints in a moment.
+    const int gridW = std::min(w, kGridReach);
+    const int gridH = std::min(h, kGridReach);
     if (bLines) {
         for (auto [pen, step] : {std::pair{&finePen, fine}, std::pair{&coarsePen, coarse}}) {
             state.Select(pen);
-            for (int x = step; x < w; x += step) {
+            for (int x = step; x < gridW; x += step) {
                 dc->MoveTo(x, 0);
                 dc->LineTo(x, h);
             }
-            for (int y = step; y < h; y += step) {
+            for (int y = step; y < gridH; y += step) {
                 dc->MoveTo(0, y);
                 dc->LineTo(w, y);
             }
@@ -106,14 +133,14 @@ void CStamper::DrawGrid(CDC* dc, BOOL bLines, BOOL bLabels) const
         state.Select(&font);
         dc->SetTextColor(RGB(160, 160, 160));
         dc->SetTextAlign(TA_BOTTOM | TA_CENTER);
-        for (int x = coarse; x < w; x += coarse)
+        for (int x = coarse; x < gridW; x += coarse)
             dc->TextOut(x, -10, GridLabel(x, inch));
         dc->SetTextAlign(TA_BOTTOM | TA_RIGHT);
-        for (int y = coarse; y < h; y += coarse) {
+        for (int y = coarse; y < gridH; y += coarse) {
             const QString label = GridLabel(y, inch);
             SIZE size;
             dc->GetTextExtentPoint32(label, &size);
-            dc->TextOut(-15, y + size.cy / 2, label);
+            dc->TextOut(-15, ClampToInt((long long)y + size.cy / 2), label);
         }
         const QString width = inch ? FormatDecimal(w / 2540.0, 2) + QLatin1Char('"') : FormatInteger(w / 100);
         const QString height = inch ? FormatDecimal(h / 2540.0, 2) + QLatin1Char('"') : FormatInteger(h / 100);
@@ -136,7 +163,7 @@ void CStamper::DrawGrid(CDC* dc, BOOL bLines, BOOL bLabels) const
     } else if (m_strModel == QStringLiteral("MW91")) {
         const int s = w < h ? w : h;
         const int p = PixelsToLogical(dc, 1).cx;
-        dc->RoundRect(0, 0, w + p, h + p, s, s);
+        dc->RoundRect(0, 0, EndOf(w, p), EndOf(h, p), s, s);
     }
 }
 
@@ -145,9 +172,9 @@ void CStamper::DrawDateArea(CDC* dc) const
     if (m_strModel != QStringLiteral("M32"))
         return;
     const SIZE px = PixelsToLogical(dc, 1);
-    const int left = (m_nWidth - 3000) / 2;
-    const int top = (m_nHeight - 1600) / 2;
-    const RECT window{left, top, left + 3000 + 2 * px.cx, top + 1600 + 2 * px.cy};
+    const int left = Centred(m_nWidth, 3000);
+    const int top = Centred(m_nHeight, 1600);
+    const RECT window{left, top, EndOf(left, 3000 + 2LL * px.cx), EndOf(top, 1600 + 2LL * px.cy)};
     const COLORREF fill = RenderForProof ? RGB(195, 195, 195) : RenderForOutput ? RGB(255, 255, 255) : RGB(68, 138, 202);
     CBrush brush(fill);
     CFont font;
@@ -158,9 +185,9 @@ void CStamper::DrawDateArea(CDC* dc) const
     dc->Rectangle(&window);
     if (RenderForOutput && !RenderLabel && !RenderForProof) {
         state.SelectStock(BLACK_BRUSH);
-        const int boxLeft = (m_nWidth - 2300) / 2;
-        const int boxTop = (m_nHeight - 900) / 2;
-        dc->Rectangle(boxLeft, boxTop, boxLeft + 2300, boxTop + 900);
+        const int boxLeft = Centred(m_nWidth, 2300);
+        const int boxTop = Centred(m_nHeight, 900);
+        dc->Rectangle(boxLeft, boxTop, EndOf(boxLeft, 2300), EndOf(boxTop, 900));
     }
     if (!RenderForOutput) {
         state.Select(&font);
@@ -170,6 +197,7 @@ void CStamper::DrawDateArea(CDC* dc) const
         const QString text = QStringLiteral("DATE");
         SIZE size;
         dc->GetTextExtentPoint32(text, &size);
-        dc->TextOut((window.left + window.right) / 2, (window.top + window.bottom) / 2 + size.cy / 2, text);
+        dc->TextOut(ClampToInt(((long long)window.left + window.right) / 2),
+                    ClampToInt(((long long)window.top + window.bottom) / 2 + size.cy / 2), text);
     }
 }

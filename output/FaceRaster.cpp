@@ -147,8 +147,10 @@ void FaceCanvas::MapFace(const CStamper& face, int windowExt, double dotMm, doub
     m_dc.SetWindowExt(windowExt, windowExt);
     const int width = m_bitmap ? m_bitmap->Width() : 0;
     const int height = m_bitmap ? m_bitmap->Height() : 0;
-    m_origin = POINT {(width - TruncToInt(face.m_nWidth / 100.0 / dotMm * scale)) / 2,
-                      (height - TruncToInt(face.m_nHeight / 100.0 / dotMm * scale)) / 2};
+    // In 64 bits: a damaged document's face size may lie anywhere in the int range.
+    auto centred = [](int side, double length) { return int(((long long)side - TruncToInt(length)) / 2); };
+    m_origin = POINT {centred(width, face.m_nWidth / 100.0 / dotMm * scale),
+                      centred(height, face.m_nHeight / 100.0 / dotMm * scale)};
     m_dc.SetViewportOrg(m_origin);
     m_faceDots = SIZE {face.m_nWidth, face.m_nHeight};
     m_dc.LPtoDP(&m_faceDots);
@@ -161,11 +163,14 @@ void FaceCanvas::ClipFace(int extra, bool elliptic)
     const RECT box = gdi::SaneRegionBox();
     auto clamp = [](long long v, long lo, long hi) { return int(std::clamp<long long>(v, lo, hi)); };
     CRgn region;
-    const int r = clamp(right, box.left, box.right), b = clamp(bottom, box.top, box.bottom);
-    if (elliptic)
-        region.CreateEllipticRgn(m_origin.x, m_origin.y, r, b);
-    else
-        region.CreateRectRgn(m_origin.x, m_origin.y, r, b);
+    if (elliptic) {
+        region.CreateEllipticRgn(m_origin.x, m_origin.y, clamp(right, box.left, box.right),
+                                 clamp(bottom, box.top, box.bottom));
+    } else {
+        // Nothing is drawn outside the bitmap: the rectangle is held to it.
+        const int w = m_bitmap ? m_bitmap->Width() : 0, h = m_bitmap ? m_bitmap->Height() : 0;
+        region.CreateRectRgn(clamp(m_origin.x, 0, w), clamp(m_origin.y, 0, h), clamp(right, 0, w), clamp(bottom, 0, h));
+    }
     m_dc.SelectClipRgn(&region, RGN_COPY);
 }
 

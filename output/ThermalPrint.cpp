@@ -207,11 +207,9 @@ BOOL CThermalPrint::AdvanceCounter()
         if (!Receive(reply, sizeof reply))
             return TRUE;
     }
+    // The write's result is not examined: a refused write still lets the job print.
     std::array<BYTE, 4> payload = CounterPayload(NextCounter(GetBe16(reply + 2)));
-    if (!SendSetting(MachineCommand::SetCounter, payload.data(), DWORD(payload.size()))) {
-        CloseLink();
-        return FALSE;
-    }
+    SendSetting(MachineCommand::SetCounter, payload.data(), DWORD(payload.size()));
     Sleep(1000);
     return TRUE;
 }

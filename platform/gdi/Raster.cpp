@@ -404,43 +404,101 @@ bool LineStyle::Next()
     return on;
 }
 
+void LineStyle::Skip(long long n)
+{
+    if (pattern.empty() || n <= 0)
+        return;
+    // Each entry lasts at least one pixel.
+    long long period = 0;
+    for (int p : pattern)
+        period += std::max(p, 1);
+    n %= period;
+    while (n > 0) {
+        const long long left = std::max(pattern[size_t(index)], 1) - used;
+        if (n < left) {
+            used += int(n);
+            return;
+        }
+        n -= left;
+        used = 0;
+        index = (index + 1) % int(pattern.size());
+    }
+}
+
 void ThinLine(Raster& raster, int x0, int y0, int x1, int y1, const Paint& paint, LineStyle* style)
 {
-    int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
-    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    const long long dx = std::llabs((long long)x1 - x0), dy = std::llabs((long long)y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     const bool solid = !style || style->pattern.empty();
-    if (solid && dy == 0) {
-        // A solid level line is one span; its far end is left out.
-        raster.FillSpan(y0, sx > 0 ? x0 : x1 + 1, sx > 0 ? x1 : x0 + 1, paint);
-        return;
-    }
-    if (solid && dx == 0) {
-        // A solid upright line: only the rows the target can show.
+    if (solid && (dx == 0 || dy == 0)) {
+        // A solid level or upright line: only the part the target can show, its far end left out.
         const RECT box = raster.Box();
-        if (x0 < box.left || x0 >= box.right)
-            return;
-        const int first = std::max(sy > 0 ? y0 : y1 + 1, int(box.top));
-        const int end = std::min(sy > 0 ? y1 : y0 + 1, int(box.bottom));
-        for (int y = first; y < end; ++y)
-            raster.SetPixel(x0, y, paint);
+        const long long lo = dy == 0 ? (sx > 0 ? x0 : (long long)x1 + 1) : (sy > 0 ? y0 : (long long)y1 + 1);
+        const long long hi = dy == 0 ? (sx > 0 ? x1 : (long long)x0 + 1) : (sy > 0 ? y1 : (long long)y0 + 1);
+        const long long min = dy == 0 ? box.left : box.top, max = dy == 0 ? box.right : box.bottom;
+        const int first = int(std::clamp(lo, min, max)), end = int(std::clamp(hi, min, max));
+        if (dy == 0) {
+            if (first < end)
+                raster.FillSpan(y0, first, end, paint);
+        } else if (x0 >= box.left && x0 < box.right) {
+            for (int y = first; y < end; ++y)
+                raster.SetPixel(x0, y, paint);
+        }
         return;
     }
-    int steps = std::max(dx, dy);
-    int err = (dx > dy ? dx : -dy) / 2;
-    int x = x0, y = y0;
-    for (int i = 0; i < steps; ++i) {
+    const long long steps = std::max(dx, dy);
+    // The major axis moves at every step; only the steps whose major coordinate lies on the
+    // raster are walked. The error term after k steps is (start - k x minor) mod major, and the
+    // minor axis has moved once for each wrap.
+    const bool xMajor = dx > dy;
+    const long long major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    const long long start = major / 2;
+    const long long from = xMajor ? x0 : y0, size = xMajor ? raster.Width() : raster.Height();
+    const int sMajor = xMajor ? sx : sy;
+    // Steps k with 0 <= from + k * sMajor < size.
+    long long first = 0, last = steps;  // [first, last)
+    if (sMajor > 0) {
+        first = std::max(first, -from);
+        last = std::min(last, size - from);
+    } else {
+        first = std::max(first, from - size + 1);
+        last = std::min(last, from + 1);
+    }
+    if (first >= last) {
+        if (style)
+            style->Skip(steps);
+        return;
+    }
+    if (style)
+        style->Skip(first);
+    long long u = start;
+    long long moved = 0;  // minor-axis moves in the first `first` steps
+    if (major > 0 && first > 0) {
+        const long long down = (__int128)first * minor % major;
+        u = start - down;
+        if (u < 0)
+            u += major;
+        moved = (long long)(((__int128)first * minor - start + u) / major);
+    }
+    long long x = xMajor ? x0 + first * sx : x0 + moved * sx;
+    long long y = xMajor ? y0 + moved * sy : y0 + first * sy;
+    for (long long k = first; k < last; ++k) {
         if (!style || style->Next())
-            raster.SetPixel(x, y, paint);
-        int e = err;
-        if (e > -dx) {
-            err -= dy;
+            raster.SetPixel(int(x), int(y), paint);
+        const bool wraps = u < minor;
+        u = wraps ? u - minor + major : u - minor;
+        if (xMajor) {
             x += sx;
-        }
-        if (e < dy) {
-            err += dx;
+            if (wraps)
+                y += sy;
+        } else {
             y += sy;
+            if (wraps)
+                x += sx;
         }
     }
+    if (style)
+        style->Skip(steps - last);
 }
 
 }  // namespace gdi

@@ -151,6 +151,7 @@ struct LineStyle {
     int index = 0;
     int used = 0;
     bool Next();  // whether the next pixel is drawn, and advances
+    void Skip(long long n);  // as n calls of Next
     void Reset()
     {
         index = 0;

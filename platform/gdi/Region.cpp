@@ -60,11 +60,17 @@ void CombineSpans(const Span* a, int na, const Span* b, int nb, int mode, std::v
 
 Region Region::FromRect(const RECT& r)
 {
+    // Built directly: one span a row, without a list per row.
     Region g;
     if (r.right <= r.left || r.bottom <= r.top)
         return g;
-    std::vector<std::vector<Span>> rows(size_t(r.bottom - r.top), std::vector<Span> {{r.left, r.right}});
-    g.Finish(r.top, std::move(rows));
+    const size_t rows = size_t((long long)r.bottom - r.top);
+    g.m_top = r.top;
+    g.m_bounds = r;
+    g.m_spans.assign(rows, Span {r.left, r.right});
+    g.m_rowStart.resize(rows + 1);
+    for (size_t i = 0; i <= rows; ++i)
+        g.m_rowStart[i] = std::uint32_t(i);
     return g;
 }
 

@@ -53,6 +53,17 @@ QImage MonoPicture(int width, int height)
     return picture;
 }
 
+int TurnOfPicture(const QPixmap& picture)
+{
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    auto ink = [&](int x, int y) { return qAlpha(image.pixel(x, y)) > 128; };
+    if (ink(16, 7) && !ink(7, 7) && ink(4, 9))
+        return 1;
+    if (ink(7, 7) && !ink(16, 7) && ink(19, 9))
+        return -1;
+    return 0;
+}
+
 void ImportDialogFixture::SetUp()
 {
     m_savedFolder = AppSettings.FolderImage;

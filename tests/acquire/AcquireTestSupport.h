@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPixmap>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -26,6 +27,12 @@ void WritePicture(const QString& path, const QImage& picture);
 QImage ColourPicture(int width, int height, QRgb colour = qRgb(200, 40, 40));
 QImage GreyPicture(int width, int height, int value = 100);
 QImage MonoPicture(int width, int height);
+
+// Which way the 24 x 24 picture of a quarter-turn button turns: 1 clockwise, -1 counter-clockwise,
+// 0 neither. Three quarters of a circle from the top with the head at its end, pointing on: the
+// arc passes the upper quadrant it comes from, the other upper quadrant is open, and the head
+// rises above the end of the arc (at the left for clockwise, at the right otherwise).
+int TurnOfPicture(const QPixmap& picture);
 
 // The import dialog over a temporary program folder whose image folder is "images".
 class ImportDialogFixture : public ::testing::Test {

@@ -307,6 +307,24 @@ TEST_F(Editor, RotationsTurnTheSourceByTheAngleAndNeverAddUp)
     EXPECT_EQ(Pixels(), source);
 }
 
+TEST_F(Editor, LeftAndRightShowTheTurnTheyMake)
+{
+    // Left turns the picture counter-clockwise, Right clockwise.
+    const Rows source {"#.", ".."};
+    struct Case {
+        bool right;
+        Rows turned;
+        int turn;
+    } cases[] = {{false, {"..", "#."}, -1}, {true, {".#", ".."}, 1}};
+    for (const Case& c : cases) {
+        Open(source);
+        QPushButton* button = c.right ? dlg->m_btnRight : dlg->m_btnLeft;
+        button->click();
+        EXPECT_EQ(Pixels(), c.turned);
+        EXPECT_EQ(TurnOfPicture(button->icon().pixmap(24, 24)), c.turn) << c.right;
+    }
+}
+
 TEST_F(Editor, RotationWithoutTheKitLeavesThePicture)
 {
     Open(Rows {"##.", "..."});

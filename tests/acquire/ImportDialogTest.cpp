@@ -317,6 +317,21 @@ TEST_F(ImportDialog, QuarterTurnsSwapSizesAndResetTheFrame)
     EXPECT_EQ(ReadTiff(dialog->GetPreviewTempPath()).width, 208);
 }
 
+TEST_F(ImportDialog, EachQuarterTurnButtonShowsTheTurnItMakes)
+{
+    Open();
+    struct Case {
+        QPushButton* button;
+        int angle, turn;
+    } cases[] = {{dialog->m_btnRotateRight, 90, 1}, {dialog->m_btnRotateLeft, 270, -1}};
+    for (const Case& c : cases) {
+        dialog->m_nAngle = 0;
+        c.button->click();
+        EXPECT_EQ(dialog->m_nAngle, c.angle);
+        EXPECT_EQ(TurnOfPicture(c.button->icon().pixmap(24, 24)), c.turn) << c.angle;
+    }
+}
+
 TEST_F(ImportDialog, PointerOverTheFrameFindsItsHandleAndCursor)
 {
     WritePicture(ImagePath(QStringLiteral("wide.png")), GreyPicture(416, 208));

@@ -101,6 +101,22 @@ TEST_F(AppCommands, FileOpenShowsTheDocumentFolderWithBothFilters)
     EXPECT_TRUE(OnlyDocument());
 }
 
+TEST_F(AppCommands, FileOpenAndRecentFilesOpenANameWithDoubleQuotesAsItIs)
+{
+    ASSERT_TRUE(documents.Write("say \"hi\".glf", "quoted"));
+    ASSERT_TRUE(documents.Write("say \"hi", "cut"));
+    dialogs.answers = {documents.File("say \"hi\".glf")};
+    theApp.OnCmdMsg(ID_FILE_OPEN);
+    ASSERT_TRUE(OnlyDocument());
+    EXPECT_EQ(OnlyDocument()->bytes, "quoted");
+    DocManager().CloseAllDocuments();
+    theApp.OnCmdMsg(ID_FILE_MRU_FILE1);
+    ASSERT_TRUE(OnlyDocument());
+    EXPECT_EQ(OnlyDocument()->GetPathName(), documents.File("say \"hi\".glf"));
+    EXPECT_EQ(OnlyDocument()->bytes, "quoted");
+    EXPECT_TRUE(sink.shown.empty());
+}
+
 TEST_F(AppCommands, OpenAndSaveAsStartInTheDocumentFolderMadeOnFirstUse)
 {
     const QString folder = documents.File("Quarnefold/Glf");

@@ -87,25 +87,24 @@ struct DocumentFramework : ::testing::Test {
     NoteDoc* Open(const QString& text) { return static_cast<NoteDoc*>(manager.OpenDocumentFile(text)); }
 };
 
-TEST_F(DocumentFramework, CommandLineTextOpensOnePathAndAnOpenDocumentIsActivated)
+TEST_F(DocumentFramework, PathsOpenAsTheyAreAndAnOpenDocumentIsActivated)
 {
     Write("a b.note", NoteBytes("first"));
     struct Case {
-        QString text;
+        QString path;
         bool opens;
         QString message;
     } cases[] = {
-        {u'"' + File("a b.note") + u'"', true, {}},
-        {u'"' + File("a b.note") + QStringLiteral("\" /print extra"), true, {}},
         {File("a b.note"), true, {}},
-        // Unquoted, the text is taken whole.
+        // Whatever follows a path is part of the name.
         {File("a b.note") + QStringLiteral(" extra"), false, File("a b.note extra") + " was not found."},
-        {QStringLiteral("\"\""), false, {}},
+        {File("a b.note"), true, {}},
+        {File("a b.note"), true, {}},
     };
     for (const Case& c : cases) {
         sink.shown.clear();
-        NoteDoc* doc = Open(c.text);
-        EXPECT_EQ(doc != nullptr, c.opens) << c.text.toStdString();
+        NoteDoc* doc = Open(c.path);
+        EXPECT_EQ(doc != nullptr, c.opens) << c.path.toStdString();
         EXPECT_EQ(sink.Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         if (doc) {
             EXPECT_EQ(doc->text, "first");
@@ -120,6 +119,18 @@ TEST_F(DocumentFramework, CommandLineTextOpensOnePathAndAnOpenDocumentIsActivate
     EXPECT_TRUE(views[1]->destroyed);
     EXPECT_EQ(views[0]->activations, 2);
     EXPECT_EQ(theApp.m_RecentFiles.Paths(), QStringList{File("a b.note")});
+}
+
+TEST_F(DocumentFramework, DoubleQuotesArePartOfTheName)
+{
+    // The quote rule of the command line is start-up's; the manager opens the name it is given.
+    Write("say \"hi\".note", NoteBytes("quoted"));
+    Write("say \"hi", NoteBytes("cut"));
+    NoteDoc* doc = Open(File("say \"hi\".note"));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->text, "quoted");
+    EXPECT_EQ(doc->GetPathName(), File("say \"hi\".note"));
+    EXPECT_TRUE(sink.shown.empty());
 }
 
 TEST_F(DocumentFramework, FailedOpensReportAndLeaveNoDocument)

@@ -59,6 +59,8 @@ TEST_F(Startup, EditionFollowsTheExactFileName)
 
 TEST_F(Startup, ProgramFolderAndNames)
 {
+    RenderForProof = 1;
+    PurpleInk = 1;
     ASSERT_TRUE(Start("GlyphoryPVN"));
     EXPECT_EQ(BaseFolder, folder.Path());
     EXPECT_TRUE(BaseFolder.endsWith(u'/'));
@@ -91,11 +93,21 @@ TEST_F(Startup, LanguageFromLanguageIni)
 
 TEST_F(Startup, CommandLineAndSplashSwitch)
 {
-    ASSERT_TRUE(Start("Glyphory", {"\"/home/op/My", "face.glf\""}));
-    EXPECT_EQ(openedPath, "\"/home/op/My face.glf\"");
-    EXPECT_EQ(StripCommandLineQuotes(openedPath), "/home/op/My face.glf");
-    EXPECT_TRUE(theApp.m_bShowSplash);
-    theApp.ExitInstance();
+    // The command-line text is one path, its quotes taken off before the document manager sees it.
+    struct Case {
+        QStringList args;
+        const char* opened;
+    } cases[] = {
+        {{"\"/home/op/My", "face.glf\""}, "/home/op/My face.glf"},
+        {{"\"/home/op/a.glf\"", "/print"}, "/home/op/a.glf"},
+        {{"/home/op/say", "\"hi\".glf"}, "/home/op/say \"hi"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Start("Glyphory", c.args));
+        EXPECT_EQ(openedPath, QString::fromUtf8(c.opened));
+        EXPECT_TRUE(theApp.m_bShowSplash);
+        theApp.ExitInstance();
+    }
 
     openedPath.clear();
     ASSERT_TRUE(Start("Glyphory", {}));

@@ -8,6 +8,7 @@
 
 #include "AllocationLimit.h"
 #include "TiffReaderCheck.h"
+#include "tests/support/Mutation.h"
 
 TEST(TiffReaderFuzz, MutatedFilesAreReadOrRefusedCleanly)
 {
@@ -26,14 +27,7 @@ TEST(TiffReaderFuzz, MutatedFilesAreReadOrRefusedCleanly)
             for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
                 // Most edits fall into the header and directory, where the reader decides.
                 const std::uint32_t span = std::uint32_t(std::min<qsizetype>(bytes.size(), random() % 2 ? 256 : bytes.size()));
-                const qsizetype at = qsizetype(random() % span);
-                switch (random() % 5) {
-                case 0: bytes[at] = char(bytes[at] ^ (1 << (random() % 8))); break;
-                case 1: bytes[at] = char(interesting[random() % sizeof interesting]); break;
-                case 2: bytes.truncate(at); break;
-                case 3: bytes.remove(at, 1 + qsizetype(random() % 8)); break;
-                default: bytes.insert(at, QByteArray(1 + int(random() % 8), char(random()))); break;
-                }
+                MutateAt(bytes, qsizetype(random() % span), random, interesting);
             }
             const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
             AllocationLimit limit(TiffReaderAllocationLimit(std::size_t(bytes.size())));

@@ -102,6 +102,9 @@ TEST(DriverPackage, RuleFromHeatlinkIni)
     ASSERT_EQ(run("[usb]\r\n VendorId = 1A2B\r\nProductId=0x3c4d\r\n", &rule), 0);
     EXPECT_TRUE(rule.contains("ATTR{idVendor}==\"1a2b\", ATTR{idProduct}==\"3c4d\"")) << rule.toStdString();
     EXPECT_FALSE(rule.contains("#"));
+    // The link library's rule: one to four digits.
+    ASSERT_EQ(run("[USB]\nVendorId=4b8\nProductId=0x1\n", &rule), 0);
+    EXPECT_TRUE(rule.contains("ATTR{idVendor}==\"04b8\", ATTR{idProduct}==\"0001\"")) << rule.toStdString();
     for (const char* bad : {"[USB]\nVendorId=1a2b\n", "[USB]\nVendorId=1a2b\nProductId=3c4d\"; x\n",
                             "[Other]\nVendorId=1a2b\nProductId=3c4d\n"})
         EXPECT_EQ(run(bad, &rule), 1) << bad;

@@ -179,8 +179,8 @@ protected:
     void SetUp() override
     {
         const char* preload = std::getenv("LD_PRELOAD");
-        if (!preload || !std::strstr(preload, "umockdev-preload"))
-            GTEST_SKIP() << "needs umockdev's preload library (LD_PRELOAD=libumockdev-preload.so.0)";
+        ASSERT_TRUE(preload && std::strstr(preload, "umockdev-preload"))
+            << "needs umockdev's preload library (LD_PRELOAD=libumockdev-preload.so.0)";
         g_machine = &machine;
         testbed = umockdev_testbed_new();
         handler = umockdev_ioctl_base_new();

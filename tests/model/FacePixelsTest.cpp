@@ -346,9 +346,7 @@ constexpr Expected kExpected[] = {
 TEST(FacePixels, ScreenAndOutputDrawingsKeepEveryPixel)
 {
     const QByteArray fonts = FontsDigest();
-    if (fonts != kFontsDigest)
-        GTEST_SKIP() << "the fonts or Qt differ from those the digests were recorded with (fonts " << fonts.constData()
-                     << ")";
+    ASSERT_EQ(fonts, kFontsDigest) << "the fonts or Qt differ from those the digests were recorded with";
     const Drawn drawn[] = {
         PaintView("screen-25", 0.25, FALSE, FALSE, 1),
         PaintView("screen-100", 1.0, TRUE, TRUE, 1),
@@ -390,8 +388,7 @@ Measured Measure(const QString& face)
 TEST(FacePixels, MeasuringFollowsPrivateFontsComingAndGoing)
 {
     QDirIterator files(QStringLiteral("/usr/share/fonts"), {QStringLiteral("Purisa.ttf")}, QDir::Files, QDirIterator::Subdirectories);
-    if (!files.hasNext())
-        GTEST_SKIP() << "Purisa.ttf (fonts-thai-tlwg) is not installed";
+    ASSERT_TRUE(files.hasNext()) << "Purisa.ttf (fonts-thai-tlwg) is not installed: run tools/setup.sh";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("QFscript-R.ttf"));
     ASSERT_TRUE(QFile::copy(files.next(), path));

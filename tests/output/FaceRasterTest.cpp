@@ -237,4 +237,23 @@ TEST_F(FaceRasterTest, DateWindowOfM32IsWhiteWithABlackBox)
     EXPECT_TRUE(IsBlack(*die, 920 - 1 - 460, 697 - 400));    // outside the window
 }
 
+TEST_F(FaceRasterTest, DamagedFaceSizesDrawWithoutOverflow)
+{
+    // A document that reads cleanly with a face width of -2^31: every raster is written at the
+    // model's size, the face lying far outside it.
+    CGlyphoryDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(QStringLiteral(GLYPHORY_SOURCE_DIR "/tests/fuzz/corpus/glf/m32-width-int-min.glf")));
+    ASSERT_EQ(doc.m_pStamper->m_nWidth, INT32_MIN);
+    std::unique_ptr<CBitmap> die = Die(doc, 0);
+    ASSERT_TRUE(die);
+    EXPECT_EQ(die->Width(), 920);
+    EXPECT_EQ(die->Height(), 1394 + 141);
+    EXPECT_EQ(CountBlack(*die, 0, 0, 920, 1394), 0);
+    EXPECT_TRUE(Die(doc, 1));
+    for (int pass : {0, 1})
+        EXPECT_TRUE(Rendered(folder.File("label.tif"),
+                             [&](const QString& path) { return doc.RenderLabelTiff(path, 600, pass); }));
+    EXPECT_TRUE(Rendered(folder.File("face.tif"), [&](const QString& path) { return doc.RenderFaceTiff(path, 600); }));
+}
+
 }  // namespace

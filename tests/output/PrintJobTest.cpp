@@ -318,6 +318,14 @@ TEST_F(PrintJobTest, Counter)
     EXPECT_EQ(Commands(), (Names{"tray in", "counter?", "counter?", "raster", "end"}));
     EXPECT_EQ(machine.State().counter, 41);
     EXPECT_TRUE(messages.shown.empty());
+
+    // A refused write is not examined: the die is still made.
+    MachineWith(1, false);
+    machine.Configure([](heatsim::Behaviour& b) { b.ackStatus[heatsim::CMD_SET_COUNTER] = 1; });
+    EXPECT_TRUE(CThermalPrint().Print(job, QStringLiteral("M60"), FALSE));
+    EXPECT_EQ(Commands(), (Names{"tray in", "counter?", "counter=", "raster", "end"}));
+    EXPECT_EQ(machine.Rasters().size(), 1u);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(PrintJobTest, PrinterNotFound)
@@ -343,8 +351,6 @@ TEST_F(PrintJobTest, FailuresAfterThePromptEndTheJobSilently)
          false, "tray in"},
         {"counter request refused", [](heatsim::Behaviour& b) { b.ackStatus[heatsim::CMD_GET_COUNTER] = 1; }, false,
          "counter?"},
-        {"counter write refused", [](heatsim::Behaviour& b) { b.ackStatus[heatsim::CMD_SET_COUNTER] = 1; }, false,
-         "counter="},
         {"job file gone", [](heatsim::Behaviour&) {}, true, "counter="},
         {"raster refused", [](heatsim::Behaviour& b) { b.ackStatus[heatsim::CMD_PRINT_DATA] = 1; }, false, "raster"},
         {"link dropped on the raster", [](heatsim::Behaviour& b) { b.closeOnPrintData = true; }, false, "raster"},

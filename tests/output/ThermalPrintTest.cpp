@@ -414,7 +414,8 @@ TEST_F(ThermalPrintTest, Counter)
         EXPECT_EQ(machine.State().counter, c.after);
     }
 
-    // A counter that cannot be read twice is left alone; a write the machine refuses fails.
+    // A counter that cannot be read twice is left alone; a write the machine refuses is not
+    // examined.
     machine.ChangeState([](heatsim::MachineState& s) { s.counter = 7; });
     machine.Configure([](heatsim::Behaviour& b) { b.replyLength[CMD_GET_COUNTER] = 6; });
     machine.ClearLog();
@@ -434,7 +435,10 @@ TEST_F(ThermalPrintTest, Counter)
     {
         CThermalPrint printer;
         ASSERT_TRUE(printer.Connect(FALSE));
-        EXPECT_FALSE(printer.AdvanceCounter());
+        clock.slept = 0;
+        EXPECT_TRUE(printer.AdvanceCounter());
+        EXPECT_EQ(clock.slept, 1000u);
+        printer.Disconnect();
     }
     EXPECT_EQ(machine.State().linksClosed, machine.State().linksOpened);
     EXPECT_TRUE(messages.shown.empty());

@@ -189,6 +189,41 @@ TEST(GdiShapes, DottedPenDrawsOneOnOneOff)
     EXPECT_EQ(c.Ink(), 13);  // every other one of the 26 outline pixels
 }
 
+TEST(GdiShapes, OnePixelLinesThatLeaveTheBitmapKeepTheirPixelsAndPattern)
+{
+    // Each line drawn on a bitmap that holds it whole and on a 20 x 16 window of it: the window
+    // shows exactly the big bitmap's pixels there, and a dotted polyline's pattern runs on
+    // across segments that pass outside the window.
+    struct Case {
+        POINT a, b, c;
+    } cases[] = {
+        {{-170, 3}, {183, 9}, {-150, 60}},    // shallow, leaving on both sides
+        {{5, -200}, {12, 217}, {90, -40}},    // steep
+        {{-100, -100}, {119, 119}, {-61, 140}},  // diagonal
+        {{150, 12}, {-77, 2}, {19, -5}},      // right to left
+        {{7, 250}, {9, -120}, {7, 250}},      // upwards, back again
+    };
+    for (int style : {PS_SOLID, PS_DOT}) {
+        for (const Case& k : cases) {
+            const int ox = 300, oy = 300;
+            Canvas big(640, 640), window(20, 16);
+            for (Canvas* c : {&big, &window}) {
+                const int dx = c == &big ? ox : 0, dy = c == &big ? oy : 0;
+                CPen pen(style, 0, RGB(0, 0, 0));
+                c->dc.SelectObject(&pen);
+                POINT line[] = {{k.a.x + dx, k.a.y + dy}, {k.b.x + dx, k.b.y + dy}, {k.c.x + dx, k.c.y + dy}};
+                c->dc.Polyline(line, 3);
+                c->dc.SelectStockObject(BLACK_PEN);
+            }
+            ASSERT_GT(big.Ink(), 0);
+            for (int y = 0; y < window.Height(); ++y)
+                for (int x = 0; x < window.Width(); ++x)
+                    ASSERT_EQ(window.Black(x, y), big.Black(x + ox, y + oy))
+                        << style << " " << k.a.x << "," << k.a.y << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST(GdiShapes, FillSolidRectIsExactAndSetsTheBackgroundColour)
 {
     Canvas c(20, 20, 32);

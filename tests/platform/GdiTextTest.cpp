@@ -62,8 +62,7 @@ TEST(GdiText, FaceNamesMapToInstalledFamilies)
 TEST(GdiText, PrivateFontsAreKnownByTheirFileName)
 {
     QString source = SystemFontFile(QStringLiteral("Purisa.ttf"));
-    if (source.isEmpty())
-        GTEST_SKIP() << "Purisa.ttf (fonts-thai-tlwg) is not installed";
+    ASSERT_FALSE(source.isEmpty()) << "Purisa.ttf (fonts-thai-tlwg) is not installed: run tools/setup.sh";
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("QFroman-R.ttf"));
     ASSERT_TRUE(QFile::copy(source, path));

@@ -1,10 +1,54 @@
-// Test main: an offscreen Qt application, configuration and lock folders of the test's own, and
-// the fonts the tests are written for.
+// Test main: an offscreen Qt application, configuration and lock folders of the test's own, the
+// fonts the tests are written for, and modal windows that close once a test has failed fatally.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+// An ASSERT in a callback of the event loop (a timer that answers a modal dialog) returns from
+// the callback only, and the dialog it was to close would wait until the test times out. After a
+// fatal failure every modal window closes, and so does any that opens later in the same test.
+class ModalsCloseOnFatalFailure : public ::testing::EmptyTestEventListener {
+public:
+    ModalsCloseOnFatalFailure()
+    {
+        m_sweeper.setInterval(10);
+        QObject::connect(&m_sweeper, &QTimer::timeout, &CloseModals);
+    }
+    void OnTestStart(const ::testing::TestInfo&) override { m_sweeper.stop(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { m_sweeper.stop(); }
+    void OnTestPartResult(const ::testing::TestPartResult& result) override
+    {
+        if (!result.fatally_failed() || QThread::currentThread() != m_sweeper.thread())
+            return;
+        CloseModals();
+        m_sweeper.start();
+    }
+
+private:
+    static void CloseModals()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || !window->isModal())
+                continue;
+            if (auto* dialog = qobject_cast<QDialog*>(window))
+                dialog->reject();
+            else
+                window->close();
+        }
+    }
+    QTimer m_sweeper;
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -38,5 +82,15 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    ModalsCloseOnFatalFailure closer;
+    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(&closer);
+    const int result = RUN_ALL_TESTS();
+    listeners.Release(&closer);
+    // What a test needs the set-up installs: a test that skipped fails.
+    if (result == 0 && ::testing::UnitTest::GetInstance()->skipped_test_count() > 0) {
+        std::fprintf(stderr, "A skipped test fails: install what it needs (tools/setup.sh).\n");
+        return 1;
+    }
+    return result;
 }

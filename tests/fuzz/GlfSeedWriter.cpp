@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "SampleFaces.h"
+#include "tests/model/SampleFaces.h"
 
 int main(int argc, char** argv)
 {

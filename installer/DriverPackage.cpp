@@ -1,0 +1,103 @@
+#include "installer/DriverPackage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <cstdio>
+#include <unistd.h>
+
+#include "installer/UsbRule.h"
+#include "link/UsbDevice.h"
+#include "platform/sink.h"
+
+namespace {
+
+// pkexec's own exits: the operator dismissed the authentication, or was not authorised.
+constexpr int kPkexecDismissed = 126;
+constexpr int kPkexecNotAuthorised = 127;
+
+}  // namespace
+
+DriverPackage DriverPackageHere()
+{
+    DriverPackage package;
+    const QString folder = QCoreApplication::applicationDirPath();
+    package.programFolder = QDir::cleanPath(folder + QStringLiteral("/..")) + u'/';
+    package.helper = folder + QStringLiteral("/heatlink-usb-rule");
+    package.pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
+    package.root = geteuid() == 0;
+    return package;
+}
+
+bool ReadMachineIds(const QString& programFolder, std::uint16_t* vendor, std::uint16_t* product)
+{
+    return heatlink::ReadUsbIds(QFile::encodeName(programFolder + QStringLiteral("Heatlink.ini")).toStdString(),
+                                vendor, product);
+}
+
+DriverOutcome InstallDriver(const DriverPackage& package)
+{
+    std::uint16_t vendor = 0, product = 0;
+    if (!ReadMachineIds(package.programFolder, &vendor, &product))
+        return DriverOutcome::NoIds;
+    const QStringList ids {QString::fromStdString(UsbIdText(vendor)), QString::fromStdString(UsbIdText(product))};
+    if (!package.root && package.pkexec.isEmpty())
+        return DriverOutcome::Unavailable;
+    QProcess process;
+    if (package.root)
+        process.start(package.helper, ids);
+    else
+        process.start(package.pkexec, QStringList {package.helper} + ids);
+    if (!process.waitForStarted(-1))
+        return package.root ? DriverOutcome::Failed : DriverOutcome::Unavailable;
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit)
+        return DriverOutcome::Failed;
+    const int code = process.exitCode();
+    if (code == 0)
+        return DriverOutcome::Installed;
+    if (!package.root && (code == kPkexecDismissed || code == kPkexecNotAuthorised))
+        return DriverOutcome::Refused;
+    return DriverOutcome::Failed;
+}
+
+QString DriverOutcomeText(DriverOutcome outcome, const DriverPackage& package)
+{
+    const QString notInstalled = QStringLiteral("The machine's USB driver was not installed: ");
+    switch (outcome) {
+    case DriverOutcome::Installed:
+        return QStringLiteral("The machine's USB driver is installed.\nUnplug the machine and plug it in again.");
+    case DriverOutcome::NoIds:
+        return notInstalled +
+               QStringLiteral("Heatlink.ini in %1 names no machine.\nWrite the machine's VendorId and ProductId "
+                              "into its [USB] section in hexadecimal, as Heatlink.ini.template shows, and run the "
+                              "installer again.")
+                   .arg(QDir::toNativeSeparators(package.programFolder));
+    case DriverOutcome::Refused: return notInstalled + QStringLiteral("the authorisation was refused.");
+    case DriverOutcome::Unavailable:
+        return notInstalled + QStringLiteral("no authorisation can be asked for here (pkexec is not installed).");
+    case DriverOutcome::Failed: break;
+    }
+    return notInstalled + QStringLiteral("the udev rule could not be written or loaded.");
+}
+
+int RunDriverPackage(const DriverPackage& package)
+{
+    const DriverOutcome outcome = InstallDriver(package);
+    const UINT icon = outcome == DriverOutcome::Installed ? MB_ICONINFORMATION : MB_ICONEXCLAMATION;
+    Messages().Show(DriverOutcomeText(outcome, package), MB_OK | icon, QStringLiteral("Driver Installation"));
+    return outcome == DriverOutcome::Installed ? 0 : 1;
+}
+
+int PrintDriverRule(const DriverPackage& package)
+{
+    std::uint16_t vendor = 0, product = 0;
+    if (!ReadMachineIds(package.programFolder, &vendor, &product)) {
+        std::fprintf(stderr, "%s\n", qPrintable(DriverOutcomeText(DriverOutcome::NoIds, package)));
+        return 1;
+    }
+    std::fputs(UdevRule(vendor, product).c_str(), stdout);
+    return 0;
+}

@@ -1,0 +1,166 @@
+// The driver package's installer and its privileged helper: the machine's ids read as the link
+// library reads them, the outcome window of every road, and a helper that writes only the rule it
+// builds from checked ids and has udev look again at the machine alone. pkexec and udevadm are
+// scripts of the test that log their arguments.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "installer/DriverPackage.h"
+#include "installer/UsbRule.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes, bool executable = false)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    if (executable)
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A program folder with Heatlink.ini, a rules folder and udevadm for the helper, and a pkexec
+// that logs its arguments and then fails with its code or runs what it was given.
+struct DriverInstall : ::testing::Test {
+    QTemporaryDir dir;
+    RecordingSink messages;
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    void SetUp() override
+    {
+        QDir(dir.path()).mkpath("program");
+        QDir(dir.path()).mkpath("rules");
+        WriteFile(Path("udevadm"), "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/udevadm.log\"\n", true);
+        qputenv("HEATLINK_UDEV_RULES_DIR", QFile::encodeName(Path("rules")));
+        qputenv("HEATLINK_UDEVADM", QFile::encodeName(Path("udevadm")));
+    }
+    void TearDown() override
+    {
+        qunsetenv("HEATLINK_UDEV_RULES_DIR");
+        qunsetenv("HEATLINK_UDEVADM");
+    }
+    // pkexec exiting with code, or with -1 running its arguments.
+    QString Pkexec(int code)
+    {
+        const QByteArray then = code < 0 ? "exec \"$@\"\n" : "exit " + QByteArray::number(code) + "\n";
+        WriteFile(Path("pkexec"), "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/pkexec.log\"\n" + then, true);
+        return Path("pkexec");
+    }
+    DriverPackage Package(const QString& pkexec, bool root = false) const
+    {
+        return DriverPackage {dir.filePath("program") + u'/', QStringLiteral(GLYPHORY_USB_RULE_HELPER), pkexec, root};
+    }
+};
+
+TEST_F(DriverInstall, OutcomeWindowForEveryRoad)
+{
+    const QByteArray ids = "[USB]\nVendorId=4b8\nProductId=0x3C4D\n";
+    struct Case {
+        const char* what;
+        QByteArray ini;  // empty: no Heatlink.ini
+        int pkexec;      // its exit code, -1 runs the helper, -2 none installed
+        bool root;
+        const char* startOfText;
+        bool helperRan;
+    } cases[] = {
+        {"installed", ids, -1, false, "The machine's USB driver is installed.", true},
+        {"as root, without pkexec", ids, -2, true, "The machine's USB driver is installed.", true},
+        {"no Heatlink.ini", {}, -1, false, "The machine's USB driver was not installed: Heatlink.ini in", false},
+        {"ids only in a second [USB] section", "[USB]\n[Other]\n[USB]\nVendorId=4b8\nProductId=1\n", -1, false,
+         "The machine's USB driver was not installed: Heatlink.ini in", false},
+        {"id 0", "[USB]\nVendorId=0\nProductId=1\n", -1, false,
+         "The machine's USB driver was not installed: Heatlink.ini in", false},
+        {"authentication dismissed", ids, 126, false,
+         "The machine's USB driver was not installed: the authorisation was refused.", false},
+        {"not authorised", ids, 127, false,
+         "The machine's USB driver was not installed: the authorisation was refused.", false},
+        {"no pkexec", ids, -2, false,
+         "The machine's USB driver was not installed: no authorisation can be asked for here", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.shown.clear();
+        QFile::remove(Path("program/Heatlink.ini"));
+        QFile::remove(Path("pkexec.log"));
+        QFile::remove(Path("udevadm.log"));
+        QFile::remove(Path("rules/60-heatlink.rules"));
+        if (!c.ini.isEmpty())
+            WriteFile(Path("program/Heatlink.ini"), c.ini);
+        const QString pkexec = c.pkexec == -2 ? QString() : Pkexec(c.pkexec);
+        const bool installed = QByteArray(c.startOfText).contains("is installed");
+
+        EXPECT_EQ(RunDriverPackage(Package(pkexec, c.root)), installed ? 0 : 1);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(messages.shown[0].text.startsWith(QString::fromUtf8(c.startOfText))) << messages.shown[0].text.toStdString();
+        EXPECT_EQ(messages.shown[0].caption, "Driver Installation");
+        EXPECT_EQ(messages.shown[0].type, UINT(MB_OK | (installed ? MB_ICONINFORMATION : MB_ICONEXCLAMATION)));
+        // pkexec is given the helper and the checked ids, no shell.
+        if (!c.root && c.helperRan) {
+            EXPECT_EQ(ReadFile(Path("pkexec.log")), QByteArray(GLYPHORY_USB_RULE_HELPER) + " 04b8 3c4d\n");
+        }
+        EXPECT_EQ(QFile::exists(Path("rules/60-heatlink.rules")), c.helperRan);
+    }
+}
+
+TEST_F(DriverInstall, HelperWritesTheRuleOfCheckedIdsAndTriggersTheMachineOnly)
+{
+    auto helper = [&](const QStringList& args) {
+        QProcess p;
+        p.start(QStringLiteral(GLYPHORY_USB_RULE_HELPER), args);
+        EXPECT_TRUE(p.waitForFinished(10000));
+        return p.exitCode();
+    };
+    ASSERT_EQ(helper({"04b8", "3c4d"}), 0);
+    const QByteArray rule = ReadFile(Path("rules/60-heatlink.rules"));
+    EXPECT_EQ(rule, QByteArray::fromStdString(UdevRule(0x04b8, 0x3c4d)));
+    EXPECT_EQ(QFile(Path("rules/60-heatlink.rules")).permissions() & 0x7777,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
+                  QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    EXPECT_EQ(ReadFile(Path("udevadm.log")),
+              "control --reload-rules\n"
+              "trigger --action=add --subsystem-match=usb --attr-match=idVendor=04b8 --attr-match=idProduct=3c4d\n");
+
+    // The shipped template for a rule written by hand is the same rule.
+    QByteArray lines;
+    for (const QByteArray& line : ReadFile(QStringLiteral(GLYPHORY_SOURCE_DIR "/resources/udev/60-heatlink.rules")).split('\n'))
+        if (!line.startsWith('#') && !line.isEmpty())
+            lines += line + '\n';
+    EXPECT_EQ(lines.replace("VVVV", "04b8").replace("PPPP", "3c4d"), rule);
+
+    // Anything but two ids of four lower-case digits writes and runs nothing.
+    QFile::remove(Path("rules/60-heatlink.rules"));
+    QFile::remove(Path("udevadm.log"));
+    const QStringList bad[] = {{"04B8", "3c4d"}, {"4b8", "3c4d"}, {"0000", "3c4d"}, {"04b8", "3c4d\"; x"},
+                               {"04b8"}, {"04b8", "3c4d", "extra"}};
+    for (const QStringList& args : bad) {
+        EXPECT_EQ(helper(args), 2) << args.join(u' ').toStdString();
+        EXPECT_FALSE(QFile::exists(Path("rules/60-heatlink.rules")));
+        EXPECT_FALSE(QFile::exists(Path("udevadm.log")));
+    }
+
+    // A rule that cannot be written, or a udevadm that fails, is a failure of its own.
+    qputenv("HEATLINK_UDEV_RULES_DIR", QFile::encodeName(Path("missing")));
+    EXPECT_EQ(helper({"04b8", "3c4d"}), 3);
+    qputenv("HEATLINK_UDEV_RULES_DIR", QFile::encodeName(Path("rules")));
+    WriteFile(Path("udevadm"), "#!/bin/sh\nexit 1\n", true);
+    EXPECT_EQ(helper({"04b8", "3c4d"}), 4);
+    WriteFile(Path("program/Heatlink.ini"), "[USB]\nVendorId=4b8\nProductId=3c4d\n");
+    EXPECT_EQ(RunDriverPackage(Package(Pkexec(-1))), 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "The machine's USB driver was not installed: the udev rule could not be written or loaded.");
+}
+
+}  // namespace
