@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -56,6 +57,17 @@ inline QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Copies a file by reading and writing it (QFile::copy syncs the copy to the disk, which would
+// disturb the measurements around it).
+inline void CopyFile(const QString& from, const QString& to)
+{
+    const QByteArray bytes = ReadAll(from);
+    QFile::remove(to);
+    QFile file(to);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
 // Reading the files at `reads` whole and writing `bytes` bytes as a new file at `write`.
 inline double FileIoSeconds(const std::vector<QString>& reads, const QString& write, std::size_t bytes)
 {
@@ -68,6 +80,13 @@ inline double FileIoSeconds(const std::vector<QString>& reads, const QString& wr
         if (file.open(QIODevice::WriteOnly))
             file.write(out);
     });
+}
+
+// The "min" statistic of repeated runs (--benchmark_repetitions): on a shared machine the least
+// disturbed run.
+inline double Minimum(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
 }
 
 // Runs op(setup()) once per iteration, timing op only, and reports the baseline beside it.

@@ -93,27 +93,52 @@ BOOL CConvert::LoadTiff()
     return TRUE;
 }
 
+namespace {
+
+// For each byte of 1-bit dots, eight bytes in memory order with 0xFF where the byte's bit is set,
+// the most significant bit first: the mask that writes the levels of eight dots at once.
+const std::array<std::uint64_t, 256> kDotMask = [] {
+    static_assert(std::endian::native == std::endian::little);
+    std::array<std::uint64_t, 256> t {};
+    for (int byte = 0; byte < 256; ++byte)
+        for (int k = 0; k < 8; ++k)
+            if (byte & (0x80 >> k))
+                t[std::size_t(byte)] |= std::uint64_t(0xFF) << (8 * k);
+    return t;
+}();
+
+constexpr std::uint64_t Eight(BYTE level) { return 0x0101010101010101ull * level; }
+
+// Sets the levels of the dots of a byte's set bits to level: eight at once where eight fit.
+void SetLevels(BYTE* levels, int x, int width, unsigned byte, BYTE level)
+{
+    if (x + 8 <= width) {
+        std::uint64_t eight;
+        std::memcpy(&eight, levels + x, 8);
+        const std::uint64_t mask = kDotMask[byte];
+        eight = (eight & ~mask) | (Eight(level) & mask);
+        std::memcpy(levels + x, &eight, 8);
+        return;
+    }
+    for (int k = 0; x + k < width; ++k)
+        if (byte & (0x80u >> k))
+            levels[x + k] = level;
+}
+
+}  // namespace
+
 void CConvert::ReadBitmapBits()
 {
     if (!m_pBitmap)
         return;
-    // The levels of eight dots from a byte of the bitmap: 0 for black, 5 for white; all-white bytes
-    // are skipped, as the levels start at 5.
-    static const auto kLevels = [] {
-        std::array<std::array<BYTE, 8>, 256> t {};
-        for (int byte = 0; byte < 256; ++byte)
-            for (int k = 0; k < 8; ++k)
-                t[std::size_t(byte)][std::size_t(k)] = (byte & (0x80 >> k)) ? 5 : 0;
-        return t;
-    }();
+    // Every black dot to level 0, eight at a time; all-white bytes are skipped, as the levels start
+    // at 5.
     for (int y = 0; y < m_nHeight; ++y) {
         const BYTE* bits = m_pBitmap->Row(y);
         BYTE* levels = m_levels.data() + std::size_t(y) * std::size_t(m_nWidth);
-        for (int x0 = 0; x0 < m_nWidth; x0 += 8) {
-            const BYTE byte = bits[x0 >> 3];
-            if (byte != 0xFF)
-                std::memcpy(levels + x0, kLevels[byte].data(), std::size_t(std::min(8, m_nWidth - x0)));
-        }
+        for (int x = 0; x < m_nWidth; x += 8)
+            if (const BYTE byte = bits[x >> 3]; byte != 0xFF)
+                SetLevels(levels, x, m_nWidth, BYTE(~byte), 0);
     }
 }
 
@@ -203,19 +228,22 @@ BOOL CConvert::WriteTiff()
         if (die && !m_bSecondPass)
             row[2] = row[3] = row[4] = DieRampValue(y);
         const std::uint64_t eightWhite = 0x0101010101010101ull * row[5];
+        // Output dot x takes level `from + step x`.
+        const BYTE* from = die ? levels + width - 1 : levels;
+        const std::ptrdiff_t step = die ? -1 : 1;
         int x = 0;
-        for (; x + 8 <= width; x += 8) {
+        for (; x + 8 <= width; x += 8, from += 8 * step) {
             std::uint64_t eight;
-            std::memcpy(&eight, levels + (die ? width - 8 - x : x), 8);
+            std::memcpy(&eight, die ? from - 7 : from, 8);
             if (eight == kEightFives) {
                 std::memcpy(out + x, &eightWhite, 8);
                 continue;
             }
             for (int k = 0; k < 8; ++k)
-                out[x + k] = row[levels[die ? width - 1 - (x + k) : x + k]];
+                out[x + k] = row[from[k * step]];
         }
-        for (; x < width; ++x)
-            out[x] = row[levels[die ? width - 1 - x : x]];
+        for (; x < width; ++x, from += step)
+            out[x] = row[*from];
     };
     return WriteTiffFile(QFile::encodeName(m_strPath).constData(),
                          BuildGreyTiffHeader(m_nWidth, m_nHeight, m_nResolution), m_nHeight,

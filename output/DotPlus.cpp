@@ -11,6 +11,8 @@ using Word = InkPlane::Word;
 // A row or column of n taken in a stage's direction: index i of the walk gives the position.
 int Walk(bool fromEnd, int n, int i) { return fromEnd ? n - 1 - i : i; }
 
+bool Empty(const Word* row, int words) { return std::all_of(row, row + words, [](Word w) { return w == 0; }); }
+
 // Word k of a row with the pixel d places to the right (Ahead) or left (Behind) of each pixel in its
 // place; pixels from outside the row are 0 (white, unmarked). 0 < d < 64.
 Word Ahead(const Word* row, int k, int words, int d)
@@ -53,6 +55,9 @@ InkPlane CDotPlus::MarkVerticalRuns(const InkPlane& base, const Stage& stage)
     InkPlane marks(base.Width(), height);
     const Word* run[4];
     for (int i = n; i < height; ++i) {
+        // A run needs ink in the row just before.
+        if (Empty(base.Row(Walk(stage.fromEnd, height, i - 1)), words))
+            continue;
         const Word* at = base.Row(Walk(stage.fromEnd, height, i));
         const Word* before = i > n ? base.Row(Walk(stage.fromEnd, height, i - n - 1)) : nullptr;
         for (int d = 1; d <= n; ++d)
@@ -76,6 +81,8 @@ InkPlane CDotPlus::MarkHorizontalRuns(const InkPlane& base, const Stage& stage)
     InkPlane marks(base.Width(), height);
     for (int y = 0; y < height; ++y) {
         const Word* row = base.Row(y);
+        if (Empty(row, words))
+            continue;
         Word* out = marks.Row(y);
         for (int k = 0; k < words; ++k) {
             // The word and the one the run may reach into: after it from the end, before it else.
@@ -143,7 +150,7 @@ void CDotPlus::ExtendVerticalMarks(InkPlane& marks, const InkPlane& base, const 
     const int side = stage.fromEnd ? 1 : -1;
     for (int y = 0; y < height; ++y) {
         Word* row = marks.Row(y);
-        if (y + side < 0 || y + side >= height || std::all_of(row, row + words, [](Word w) { return w == 0; }))
+        if (y + side < 0 || y + side >= height || Empty(row, words))
             continue;
         const Word* at = base.Row(y);
         const Word* beside = base.Row(y + side);

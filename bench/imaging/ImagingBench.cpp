@@ -149,8 +149,7 @@ void MergeTiff(benchmark::State& state, bool isAnd)
     bench::Versus(
         state, io,
         [&] {
-            QFile::remove(a);
-            QFile::copy(original, a);
+            bench::CopyFile(original, a);
             return 0;
         },
         [&](int) { benchmark::DoNotOptimize(isAnd ? tiff.MergeTiffAnd(a, b) : tiff.MergeTiffXor(a, b)); });
@@ -171,17 +170,17 @@ void HalftoneLabel(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(NewBitmap)->Args({kJobWidth, kJobHeight, 1})->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(RotateRight)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(RotateLeft)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(DilateDown)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(DilateHorizontal)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(BottomMargin)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(MergeMonoAnd)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(SaveMonoTiff)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(LoadMonoTiff)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(MergeTiffAnd)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(MergeTiffXor)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(NewBitmap)->Args({kGreySide, kGreySide, 32})->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(Halftone)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(HalftoneLabel)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(NewBitmap)->Args({kJobWidth, kJobHeight, 1})->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(RotateRight)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(RotateLeft)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(DilateDown)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(DilateHorizontal)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(BottomMargin)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(MergeMonoAnd)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(SaveMonoTiff)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(LoadMonoTiff)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(MergeTiffAnd)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(MergeTiffXor)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(NewBitmap)->Args({kGreySide, kGreySide, 32})->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(Halftone)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(HalftoneLabel)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);

@@ -83,7 +83,7 @@ void BM_M74DieRoad(benchmark::State& state)
         benchmark::DoNotOptimize(tiff.MergeTiffAnd(road.first, road.second));
     }
 }
-BENCHMARK(BM_M74DieRoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M74DieRoad)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::Minimum);
 
 void BM_M74RenderPass0(benchmark::State& state)
 {
@@ -91,7 +91,7 @@ void BM_M74RenderPass0(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(road.doc->RenderDieTiff(road.first, 600, 0));
 }
-BENCHMARK(BM_M74RenderPass0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M74RenderPass0)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::Minimum);
 
 void BM_M74RenderPass1(benchmark::State& state)
 {
@@ -99,7 +99,7 @@ void BM_M74RenderPass1(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(road.doc->RenderDieTiff(road.second, 600, 1));
 }
-BENCHMARK(BM_M74RenderPass1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M74RenderPass1)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::Minimum);
 
 // The three stages of thickening the turned and dilated die, beside a memcpy of its bits for each.
 void BM_M74Thickening(benchmark::State& state)
@@ -111,7 +111,7 @@ void BM_M74Thickening(benchmark::State& state)
     bench::Versus(state, 3 * bench::MemcpySeconds(die->ByteCount()), [&] { return CTiff::ToMonoBitmap(*die); },
                   [](std::unique_ptr<CBitmap>& copy) { CDotPlus().Process(copy.get()); });
 }
-BENCHMARK(BM_M74Thickening)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_M74Thickening)->Unit(benchmark::kMillisecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
 
 // Grading the first pass in place, beside reading the 1-bit file and writing the 8-bit one.
 void BM_M74Grading(benchmark::State& state)
@@ -125,8 +125,7 @@ void BM_M74Grading(benchmark::State& state)
     bench::Versus(
         state, io,
         [&] {
-            QFile::remove(road.first);
-            QFile::copy(road.second, road.first);
+            bench::CopyFile(road.second, road.first);
             return 0;
         },
         [&](int) {
@@ -134,7 +133,7 @@ void BM_M74Grading(benchmark::State& state)
             benchmark::DoNotOptimize(convert.Convert(road.first, FALSE, FALSE));
         });
 }
-BENCHMARK(BM_M74Grading)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_M74Grading)->Unit(benchmark::kMillisecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
 
 // Merging the two graded passes, beside reading both and writing one.
 void BM_M74Merge(benchmark::State& state)
@@ -151,8 +150,7 @@ void BM_M74Merge(benchmark::State& state)
     bench::Versus(
         state, io,
         [&] {
-            QFile::remove(road.first);
-            QFile::copy(first, road.first);
+            bench::CopyFile(first, road.first);
             return 0;
         },
         [&](int) {
@@ -160,7 +158,7 @@ void BM_M74Merge(benchmark::State& state)
             benchmark::DoNotOptimize(tiff.MergeTiffAnd(road.first, second));
         });
 }
-BENCHMARK(BM_M74Merge)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_M74Merge)->Unit(benchmark::kMillisecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
 
 } // namespace
 
