@@ -274,9 +274,9 @@ BitmapPtr CTiff::DilateHorizontal(BitmapPtr bitmap)
     // takes the AND of itself and its two neighbours (black is 0).
     // Byte i of the row is line[i + 1].
     std::vector<BYTE> line(bytes + 2, 0xFF);
-    const BYTE* const s = line.data();
+    const BYTE* __restrict const s = line.data();
     for (int y = 0; y < h; ++y) {
-        BYTE* row = bitmap->Row(y);
+        BYTE* __restrict row = bitmap->Row(y);
         std::memcpy(line.data() + 1, row, bytes);
         const BYTE lastByte = row[bytes - 1];
         line[bytes] |= BYTE(~pixelBits);
