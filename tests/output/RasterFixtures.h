@@ -125,7 +125,8 @@ inline GreyFile ReadGrey(const QString& path)
     f.width = header.m_nWidth;
     f.height = header.m_nHeight;
     f.dpi = header.m_nXResolution;
-    ReadTiffPixels(name.constData(), header, std::size_t(f.width), f.bytes);
+    if (const TiffPixels pixels = ReadTiffPixels(name.constData(), header, std::size_t(f.width)))
+        f.bytes.assign(pixels.get(), pixels.get() + std::size_t(f.width) * std::size_t(f.height));
     return f;
 }
 
