@@ -196,6 +196,8 @@ private:
     void ApplyFirstPaintRename();
     void UpdateScrollBars();
     double ZoomFactor() const { return m_dZoomFactors[m_nZoom]; }
+    template <class Value, class Convert>
+    Value Mapped(Value value, Convert convert) const;
 
     CGlyphoryDoc* m_pDocument;
     SIZE m_totalSize {100, 100};
