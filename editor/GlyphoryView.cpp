@@ -101,31 +101,30 @@ bool CGlyphoryView::PrepareViewDC(CDC* dc) const
     return true;
 }
 
-SIZE CGlyphoryView::DeviceToLogical(SIZE size) const
+// value through a client context prepared for the view; unchanged when the view cannot map.
+template <class Value, class Convert>
+Value CGlyphoryView::Mapped(Value value, Convert convert) const
 {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     if (PrepareViewDC(&dc))
-        dc.DPtoLP(&size);
-    return size;
+        convert(dc, &value);
+    return value;
+}
+
+SIZE CGlyphoryView::DeviceToLogical(SIZE size) const
+{
+    return Mapped(size, [](CDC& dc, SIZE* s) { dc.DPtoLP(s); });
 }
 
 POINT CGlyphoryView::LogicalToClient(POINT point) const
 {
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    if (PrepareViewDC(&dc))
-        dc.LPtoDP(&point);
-    return point;
+    return Mapped(point, [](CDC& dc, POINT* p) { dc.LPtoDP(p); });
 }
 
 POINT CGlyphoryView::ClientToLogical(POINT point) const
 {
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    if (PrepareViewDC(&dc))
-        dc.DPtoLP(&point);
-    return point;
+    return Mapped(point, [](CDC& dc, POINT* p) { dc.DPtoLP(p); });
 }
 
 // --- scrolling and zoom ------------------------------------------------------------------------

@@ -180,6 +180,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -195,6 +196,8 @@ private:
     void ApplyFirstPaintRename();
     void UpdateScrollBars();
     double ZoomFactor() const { return m_dZoomFactors[m_nZoom]; }
+    template <class Value, class Convert>
+    Value Mapped(Value value, Convert convert) const;
 
     CGlyphoryDoc* m_pDocument;
     SIZE m_totalSize {100, 100};

@@ -474,12 +474,12 @@ bool CGlyphoryView::PreTranslateKey(QKeyEvent* event)
         face->Paste();
         break;
     case Qt::Key_Z:
+        // As the Undo and Redo commands: the bars refill, the document is marked changed.
         if (shift)
-            doc->Redo();
+            OnEditRedo();
         else
-            doc->Undo();
-        MainFrame().ClearToolbarItem();
-        break;
+            OnEditUndo();
+        return true;
     default: return false;
     }
     Invalidate();
@@ -533,6 +533,13 @@ void CGlyphoryView::OnChar(UINT ch)
 }
 
 // --- dropped files -----------------------------------------------------------------------------
+
+void CGlyphoryView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    // A paint with the focus shows this document in the main frame's bars and model list.
+    Invalidate();
+}
 
 void CGlyphoryView::dragEnterEvent(QDragEnterEvent* event)
 {

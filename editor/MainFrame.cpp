@@ -983,6 +983,13 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     }
     // A key goes first to the focus widget; its parents see it only when it is not taken.
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Ctrl with the keypad's + and -: X11's key lookup drops the keypad from the shortcut's
+    // candidates, so the zoom accelerators are matched here.
+    if (widget == QApplication::focusWidget() && key->modifiers() == (Qt::ControlModifier | Qt::KeypadModifier) &&
+        (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Minus)) {
+        OnCommand(key->key() == Qt::Key_Plus ? ID_ZOOM_IN : ID_ZOOM_OUT);
+        return true;
+    }
     if (widget != QApplication::focusWidget() || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
                                                   key->key() != Qt::Key_Tab))
         return false;

@@ -1,5 +1,7 @@
 // CTiff's ordered-dither halftones: grey images screened into black and white cells.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -38,29 +40,57 @@ struct ScreenSpec {
     const int* matrix;  // height rows of width entries
 };
 
+// Adds the greys below meanBelow of one row of cells of cw pixels, and their number, to each
+// cell's sum and count. Whole cells first, so that their loops have a fixed length.
+template <int cw>
+void AddCellSums(const BYTE* g, int w, int meanBelow, int* sum, int* count)
+{
+    int k = 0, x = 0;
+    for (; x + cw <= w; ++k, x += cw) {
+        int cellSum = 0, cellCount = 0;
+        for (int c = 0; c < cw; ++c) {
+            const int counted = g[x + c] < meanBelow;
+            cellSum += counted * g[x + c];
+            cellCount += counted;
+        }
+        sum[k] += cellSum;
+        count[k] += cellCount;
+    }
+    for (; x < w; ++x) {
+        const int counted = g[x] < meanBelow;
+        sum[k] += counted * g[x];
+        count[k] += counted;
+    }
+}
+
 // The common frame: bands of cells from the top, cells left to right, one level per cell, then each
 // pixel white or black. Bands whose top row is half a matrix period down use the matrix with its two
-// column halves exchanged. The result is a display-depth bitmap of pure black and white pixels.
-BitmapPtr Screen(const CBitmap& src, const ScreenSpec& spec)
+// column halves exchanged. The result, pure black and white pixels, goes into out, a display-depth
+// bitmap of the source's size, which may be the source itself: each band is read whole before it is
+// written.
+void ScreenInto(const CBitmap& src, CBitmap& out, const ScreenSpec& spec)
 {
-    if (src.IsNull())
-        return nullptr;
     const int w = src.Width(), h = src.Height(), cw = spec.width, ch = spec.height;
-    auto b = std::make_unique<CBitmap>();
-    if (!b->CreateBitmap(w, h, 1, CTiff::kDisplayBitsPerPixel, nullptr))
-        return nullptr;
-    // Thresholds by cell position, as laid out and with the halves exchanged.
-    std::vector<int> plain(std::size_t(cw * ch)), exchanged(plain.size());
-    for (int r = 0; r < ch; ++r)
-        for (int c = 0; c < cw; ++c) {
-            plain[std::size_t(r * cw + c)] = spec.threshold(spec.matrix[r * cw + c]);
-            exchanged[std::size_t(r * cw + c)] = spec.threshold(spec.matrix[r * cw + (c + cw / 2) % cw]);
+    // The level of each mean grey, and for each row of a cell in both arrangements of the matrix
+    // the threshold of each pixel of an image row.
+    std::array<BYTE, 256> levelOf {};
+    for (int m = 0; m < 256; ++m)
+        levelOf[std::size_t(m)] = BYTE(spec.level(m));
+    std::vector<BYTE> thresholds(std::size_t(2 * ch) * std::size_t(w));
+    for (int exchanged = 0; exchanged < 2; ++exchanged)
+        for (int r = 0; r < ch; ++r) {
+            BYTE* t = thresholds.data() + std::size_t(exchanged * ch + r) * std::size_t(w);
+            for (int x = 0; x < w; ++x) {
+                const int c = x % cw;
+                t[x] = BYTE(spec.threshold(spec.matrix[r * cw + (exchanged ? (c + cw / 2) % cw : c)]));
+            }
         }
     const int cells = (w + cw - 1) / cw;
-    const std::size_t cellCount = static_cast<std::size_t>(cells);
-    std::vector<int> sum(cellCount), count(cellCount), level(cellCount);
-    std::vector<BYTE> grey(std::size_t(w) * std::size_t(ch));
-    const BYTE* bits = src.Bits();
+    std::vector<int> sum(static_cast<std::size_t>(cells)), count(sum);
+    std::vector<BYTE> level(static_cast<std::size_t>(cells));
+    std::vector<BYTE> grey(std::size_t(w) * std::size_t(ch)), cellLevel(static_cast<std::size_t>(w));
+    // Pixels of a grey of 256 or more cannot exist: no pixel is white by its own grey then.
+    const unsigned whiteFrom = unsigned(std::min(spec.whiteFrom, 256));
     const int bpp = src.BitsPixel(), stride = src.Stride();
     for (int top = 0; top < h; top += ch) {
         const int rows = std::min(ch, h - top);
@@ -70,41 +100,58 @@ BitmapPtr Screen(const CBitmap& src, const ScreenSpec& spec)
             BYTE* g = grey.data() + std::size_t(r) * std::size_t(w);
             const int y = top + r;
             if (bpp == 32) {
-                const BYTE* p = bits + std::size_t(y) * std::size_t(stride);
+                const BYTE* p = src.Row(y);
                 for (int x = 0; x < w; ++x, p += 4)
-                    g[x] = BYTE((p[0] + p[1] + p[2]) / 3);
+                    g[x] = BYTE((unsigned(p[0]) + p[1] + p[2]) / 3);
             } else {
                 for (int x = 0; x < w; ++x)
-                    g[x] = BYTE(CTiff::PixelGrey(bits, bpp, stride, x, y));
+                    g[x] = BYTE(CTiff::PixelGrey(src.Bits(), bpp, stride, x, y));
             }
-            for (int left = 0, k = 0; left < w; left += cw, ++k) {
-                const int n = std::min(cw, w - left);
-                for (int x = left; x < left + n; ++x)
-                    if (g[x] < spec.meanBelow) {
-                        sum[std::size_t(k)] += g[x];
-                        ++count[std::size_t(k)];
-                    }
-            }
+            // The screens are 8 or 10 pixels wide.
+            if (cw == 8)
+                AddCellSums<8>(g, w, spec.meanBelow, sum.data(), count.data());
+            else
+                AddCellSums<10>(g, w, spec.meanBelow, sum.data(), count.data());
         }
-        for (std::size_t k = 0; k < level.size(); ++k)
-            level[k] = spec.level(count[k] ? sum[k] / count[k] : 255);
-        const std::vector<int>& thresholds = top % (2 * ch) == ch ? exchanged : plain;
+        for (int k = 0; k < cells; ++k)
+            level[std::size_t(k)] = levelOf[count[std::size_t(k)] ? std::size_t(sum[std::size_t(k)] / count[std::size_t(k)]) : 255];
+        // Each pixel of a row: white when its cell's level reaches its threshold, or when its own
+        // grey is at least whiteFrom.
+        for (int k = 0; k < cells; ++k)
+            std::fill_n(cellLevel.begin() + k * cw, std::min(cw, w - k * cw), level[std::size_t(k)]);
+        const int exchanged = top % (2 * ch) == ch ? 1 : 0;
         for (int r = 0; r < rows; ++r) {
-            const BYTE* g = grey.data() + std::size_t(r) * std::size_t(w);
-            const int* t = thresholds.data() + r * cw;
-            BYTE* out = b->Row(top + r);
-            for (int left = 0, k = 0; left < w; left += cw, ++k) {
-                const int n = std::min(cw, w - left);
-                for (int c = 0; c < n; ++c) {
-                    const int x = left + c;
-                    const std::uint32_t white =
-                        g[x] >= spec.whiteFrom || level[std::size_t(k)] >= t[c] ? 0x00FFFFFFu : 0u;
-                    std::memcpy(out + 4 * std::size_t(x), &white, 4);
-                }
-            }
+            const BYTE* __restrict g = grey.data() + std::size_t(r) * std::size_t(w);
+            const BYTE* __restrict t = thresholds.data() + std::size_t(exchanged * ch + r) * std::size_t(w);
+            const BYTE* __restrict l = cellLevel.data();
+            std::uint32_t* __restrict pixels = reinterpret_cast<std::uint32_t*>(out.Row(top + r));
+            for (int x = 0; x < w; ++x)
+                pixels[x] = unsigned((l[x] >= t[x]) | (g[x] >= whiteFrom)) * 0x00FFFFFFu;
         }
     }
+}
+
+// Screens into a new display-depth bitmap.
+BitmapPtr Screen(const CBitmap& src, const ScreenSpec& spec)
+{
+    if (src.IsNull())
+        return nullptr;
+    auto b = std::make_unique<CBitmap>();
+    if (!b->CreateBitmap(src.Width(), src.Height(), 1, CTiff::kDisplayBitsPerPixel, nullptr))
+        return nullptr;
+    ScreenInto(src, *b, spec);
     return b;
+}
+
+// Screens a bitmap that is not kept: into itself when it has the display's depth.
+BitmapPtr ScreenConsuming(BitmapPtr src, const ScreenSpec& spec)
+{
+    if (!src || src->IsNull())
+        return nullptr;
+    if (src->BitsPixel() != CTiff::kDisplayBitsPerPixel)
+        return Screen(*src, spec);
+    ScreenInto(*src, *src, spec);
+    return src;
 }
 
 // The tone curve of the import preview: the factor by mean grey, highest step first.
@@ -180,11 +227,11 @@ BitmapPtr CTiff::Halftone(BitmapPtr bitmap)
 {
     if (RenderForProof)
         return HalftoneProof(std::move(bitmap));
-    return bitmap ? Screen(*bitmap, kOutput) : nullptr;
+    return ScreenConsuming(std::move(bitmap), kOutput);
 }
 
-BitmapPtr CTiff::HalftoneProof(BitmapPtr bitmap) { return bitmap ? Screen(*bitmap, kProof) : nullptr; }
+BitmapPtr CTiff::HalftoneProof(BitmapPtr bitmap) { return ScreenConsuming(std::move(bitmap), kProof); }
 
-BitmapPtr CTiff::HalftoneLabel(BitmapPtr bitmap) { return bitmap ? Screen(*bitmap, kLabel) : nullptr; }
+BitmapPtr CTiff::HalftoneLabel(BitmapPtr bitmap) { return ScreenConsuming(std::move(bitmap), kLabel); }
 
 BitmapPtr CTiff::HalftonePreview(const CBitmap& bitmap) { return Screen(bitmap, kPreview); }

@@ -6,22 +6,6 @@
 
 namespace {
 
-std::uint64_t LoadBig64(const BYTE* p)
-{
-    std::uint64_t v;
-    std::memcpy(&v, p, 8);
-    if constexpr (std::endian::native == std::endian::little)
-        v = __builtin_bswap64(v);
-    return v;
-}
-
-void StoreBig64(BYTE* p, std::uint64_t v)
-{
-    if constexpr (std::endian::native == std::endian::little)
-        v = __builtin_bswap64(v);
-    std::memcpy(p, &v, 8);
-}
-
 BYTE Fetch8(const BYTE* row, std::size_t bytes, std::size_t pos)
 {
     const std::size_t i = pos >> 3;
@@ -150,4 +134,48 @@ bool MonoRowHasBlack(const CBitmap& b, int y)
             return true;
     }
     return false;
+}
+
+InkPlane::InkPlane(int width, int height)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_words((m_width + 63) / 64),
+      m_lastMask(m_width % 64 ? ~Word(0) << (64 - m_width % 64) : ~Word(0)),
+      m_bits(std::size_t(m_words) * std::size_t(m_height), 0)
+{
+}
+
+InkPlane::InkPlane(const CBitmap& b)
+    : InkPlane(b.BitsPixel() == 1 ? b.Width() : 0, b.BitsPixel() == 1 ? b.Height() : 0)
+{
+    if (!m_words)
+        return;
+    // Whole words, then the bytes of the last one.
+    const std::size_t last = std::size_t(m_words - 1) * 8, tailBytes = (std::size_t(m_width) + 7) / 8 - last;
+    for (int y = 0; y < m_height; ++y) {
+        const BYTE* in = b.Row(y);
+        Word* out = Row(y);
+        for (int k = 0; k + 1 < m_words; ++k)
+            out[k] = ~LoadBig64(in + 8 * k);
+        BYTE tail[8];
+        std::memset(tail, 0xFF, 8);
+        std::memcpy(tail, in + last, tailBytes);
+        out[m_words - 1] = ~LoadBig64(tail) & m_lastMask;
+    }
+}
+
+void InkPlane::StoreInto(CBitmap& b) const
+{
+    if (b.BitsPixel() != 1 || b.Width() != m_width || b.Height() != m_height || !m_words)
+        return;
+    const std::size_t last = std::size_t(m_words - 1) * 8, tailBytes = (std::size_t(m_width) + 7) / 8 - last;
+    for (int y = 0; y < m_height; ++y) {
+        BYTE* out = b.Row(y);
+        const Word* in = Row(y);
+        for (int k = 0; k + 1 < m_words; ++k)
+            StoreBig64(out + 8 * k, ~in[k]);
+        // The last word's pixels; the padding bits stay as they were.
+        BYTE tail[8] = {};
+        std::memcpy(tail, out + last, tailBytes);
+        StoreBig64(tail, (LoadBig64(tail) & ~m_lastMask) | (~in[m_words - 1] & m_lastMask));
+        std::memcpy(out + last, tail, tailBytes);
+    }
 }

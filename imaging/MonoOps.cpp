@@ -67,9 +67,36 @@ BitmapPtr CTiff::AddMargins(BitmapPtr bitmap, int left, int right, int top, int 
 {
     if (!IsMono(bitmap.get()))
         return nullptr;
-    BitmapPtr b = NewMono(left + bitmap->Width() + right, top + bitmap->Height() + bottom, white ? 0xFF : 0x00);
-    if (b)
-        BlitBits(*b, left, top, bitmap->Width(), bitmap->Height(), *bitmap, 0, 0, BlitOp::Copy);
+    const BYTE fill = white ? 0xFF : 0x00;
+    const int w = bitmap->Width(), h = bitmap->Height();
+    if (left != 0 || right != 0) {
+        BitmapPtr b = NewMono(left + w + right, top + h + bottom, fill);
+        if (b)
+            BlitBits(*b, left, top, w, h, *bitmap, 0, 0, BlitOp::Copy);
+        return b;
+    }
+    // Margins above and below only: the rows keep their stride, so each is copied whole, its bits
+    // past the width set to the margins' colour as the fill under a blit would leave them.
+    BitmapPtr b = NewMono(w, top + h + bottom, 0x00);
+    if (!b)
+        return nullptr;
+    const std::size_t stride = std::size_t(b->Stride()), full = std::size_t(w) / 8;
+    const BYTE pixelBits = BYTE(0xFF00u >> (w % 8));
+    if (fill)
+        std::memset(b->Bits(), fill, std::size_t(top) * stride);
+    for (int y = 0; y < h; ++y) {
+        const BYTE* in = bitmap->Row(y);
+        BYTE* out = b->Row(top + y);
+        std::memcpy(out, in, full);
+        std::size_t i = full;
+        if (w % 8) {
+            out[i] = BYTE((in[i] & pixelBits) | (fill & ~pixelBits));
+            ++i;
+        }
+        std::memset(out + i, fill, stride - i);
+    }
+    if (fill)
+        std::memset(b->Row(top + h), fill, std::size_t(bottom) * stride);
     return b;
 }
 
@@ -234,24 +261,51 @@ void CTiff::FillRectMono(CBitmap& bitmap, int x0, int y0, int x1, int y1, BOOL b
     FillMonoBits(bitmap, x0, y0, x1, y1, !black);
 }
 
+// The dilations work in place: the bitmap given is the one returned. Only pixels change; the bits
+// past the width stay as they were.
 BitmapPtr CTiff::DilateHorizontal(BitmapPtr bitmap)
 {
     if (!IsMono(bitmap.get()))
         return nullptr;
-    BitmapPtr b = CopyOf(*bitmap);
     const int w = bitmap->Width(), h = bitmap->Height();
-    BlitBits(*b, 1, 0, w, h, *bitmap, 0, 0, BlitOp::And);
-    BlitBits(*b, -1, 0, w, h, *bitmap, 0, 0, BlitOp::And);
-    return b;
+    const std::size_t bytes = (std::size_t(w) + 7) / 8;
+    const BYTE pixelBits = w % 8 ? BYTE(0xFF00u >> (w % 8)) : BYTE(0xFF);
+    // A copy of the row between two white bytes, the bits past the width white too: every pixel
+    // takes the AND of itself and its two neighbours (black is 0).
+    // Byte i of the row is line[i + 1].
+    std::vector<BYTE> line(bytes + 2, 0xFF);
+    const BYTE* __restrict const s = line.data();
+    for (int y = 0; y < h; ++y) {
+        BYTE* __restrict row = bitmap->Row(y);
+        std::memcpy(line.data() + 1, row, bytes);
+        const BYTE lastByte = row[bytes - 1];
+        line[bytes] |= BYTE(~pixelBits);
+        for (std::size_t i = 0; i < bytes; ++i) {
+            const unsigned left = unsigned(s[i + 1] >> 1) | unsigned(s[i] << 7);
+            const unsigned right = unsigned(s[i + 1] << 1) | unsigned(s[i + 2] >> 7);
+            row[i] = BYTE(s[i + 1] & left & right);
+        }
+        row[bytes - 1] = BYTE((row[bytes - 1] & pixelBits) | (lastByte & ~pixelBits));
+    }
+    return bitmap;
 }
 
 BitmapPtr CTiff::DilateDown(BitmapPtr bitmap)
 {
     if (!IsMono(bitmap.get()))
         return nullptr;
-    BitmapPtr b = CopyOf(*bitmap);
-    BlitBits(*b, 0, 1, bitmap->Width(), bitmap->Height(), *bitmap, 0, 0, BlitOp::And);
-    return b;
+    const int w = bitmap->Width();
+    const std::size_t bytes = (std::size_t(w) + 7) / 8;
+    const BYTE notPixels = w % 8 ? BYTE(0xFF >> (w % 8)) : BYTE(0);
+    // From the bottom up, so that each row takes the row above as it was.
+    for (int y = bitmap->Height() - 1; y > 0; --y) {
+        BYTE* row = bitmap->Row(y);
+        const BYTE* above = bitmap->Row(y - 1);
+        for (std::size_t i = 0; i + 1 < bytes; ++i)
+            row[i] &= above[i];
+        row[bytes - 1] &= BYTE(above[bytes - 1] | notPixels);
+    }
+    return bitmap;
 }
 
 namespace {
@@ -283,47 +337,98 @@ void CTiff::Transpose8x8Reverse(const BYTE in[8], BYTE out[8])
 
 namespace {
 
-// Turns a 1-bit bitmap by a quarter. Each 8 x 8 block of source pixels (8 rows of one byte column)
-// is transposed at once; `left` selects counter-clockwise.
+// One step of the transposition below: the words j apart exchange the bits that mask m selects in
+// the first and m << j in the second.
+template <int j>
+void TransposeStep(std::uint64_t a[64], std::uint64_t m)
+{
+    for (int base = 0; base < 64; base += 2 * j)
+        for (int k = base; k < base + j; ++k) {
+            const std::uint64_t t = (a[k] ^ (a[k + j] >> j)) & m;
+            a[k] ^= t;
+            a[k + j] ^= t << j;
+        }
+}
+
+// The 64 x 64 bit block of 64 words (row i in word i, its first pixel in the most significant bit)
+// turned about its diagonal: word j then holds column j, row 0 in its most significant bit. Each
+// step exchanges the off-diagonal quarters of blocks half the size of the step before.
+void Transpose64(std::uint64_t a[64])
+{
+    TransposeStep<32>(a, 0x00000000FFFFFFFFull);
+    TransposeStep<16>(a, 0x0000FFFF0000FFFFull);
+    TransposeStep<8>(a, 0x00FF00FF00FF00FFull);
+    TransposeStep<4>(a, 0x0F0F0F0F0F0F0F0Full);
+    TransposeStep<2>(a, 0x3333333333333333ull);
+    TransposeStep<1>(a, 0x5555555555555555ull);
+}
+
+// Up to 8 bytes from p as a number in the machine's order, n of them there; the rest read as 0.
+std::uint64_t LoadPart(const BYTE* p, std::size_t n)
+{
+    std::uint64_t v = 0;
+    if (n >= 8)
+        std::memcpy(&v, p, 8);
+    else
+        std::memcpy(&v, p, n);
+    return v;
+}
+
+void StorePart(BYTE* p, std::size_t n, std::uint64_t v)
+{
+    if (n >= 8)
+        std::memcpy(p, &v, 8);
+    else
+        std::memcpy(p, &v, n);
+}
+
+// Turns a 1-bit bitmap by a quarter, 64 x 64 pixels at a time: the block of 64 source rows and 64
+// columns becomes, transposed, 64 destination rows of 64 pixels. `left` selects counter-clockwise.
+// Source rows past the bitmap read as 0, which also fills the destination's bits past its width.
+// Eight bytes read as a little-endian number hold pixel p at bit p ^ 7 rather than 63 - p; taking
+// row i into slot i ^ 56 and destination row j from slot j ^ 56 makes the transposition come out in
+// that same order, so no bytes are swapped on the way in or out.
 BitmapPtr Rotate(const CBitmap& src, bool left)
 {
+    static_assert(std::endian::native == std::endian::little);
     const int w = src.Width(), h = src.Height();
     BitmapPtr b = NewMono(h, w, 0x00);
     if (!b)
         return nullptr;
-    const int byteColumns = (w + 7) / 8, groups = (h + 7) / 8;
-    const std::ptrdiff_t dstStride = b->Stride();
-    for (int g = 0; g < groups; ++g) {
-        // Rows of the block: from the top for a left turn, from the bottom for a right turn; rows
-        // past the bitmap read as 0.
-        const int firstRow = left ? 8 * g : h - 1 - 8 * g;
-        const int step = left ? 1 : -1;  // through the source rows; the destination rows run the other way
-        const int rows = std::min(8, h - 8 * g);
-        const BYTE* rowStart[8];
-        for (int k = 0; k < 8; ++k)
-            rowStart[k] = k < rows ? src.Row(firstRow + step * k) : nullptr;
-        for (int bc = byteColumns - 1; bc >= 0; --bc) {
-            std::uint64_t x = 0;
-            if (rows == 8) {
-                for (int k = 0; k < 8; ++k)
-                    x = (x << 8) | rowStart[k][bc];
-            } else {
-                for (int k = 0; k < 8; ++k)
-                    x = (x << 8) | (rowStart[k] ? rowStart[k][bc] : 0);
+    const std::ptrdiff_t srcStride = src.Stride(), dstStride = b->Stride();
+    // Source rows in the order of the destination's columns, and destination rows in the order of
+    // the source's columns.
+    const BYTE* const firstSource = left ? src.Row(0) : src.Row(h - 1);
+    const std::ptrdiff_t sourceStep = left ? srcStride : -srcStride;
+    BYTE* const firstDestination = left ? b->Row(w - 1) : b->Row(0);
+    const std::ptrdiff_t destinationStep = left ? -dstStride : dstStride;
+    std::uint64_t block[64];
+    // Along each band of 64 source columns, so that the 64 destination rows it becomes fill up one
+    // after the other.
+    for (int k = 0; k < (w + 63) / 64; ++k) {
+        const std::size_t from = 8 * std::size_t(k), loadBytes = std::size_t(srcStride) - from;
+        const int columns = std::min(64, w - 64 * k);
+        for (int t = 0; t < (h + 63) / 64; ++t) {
+            // Destination columns 64 t to 64 t + 63 come from these source rows; past h they read
+            // as 0.
+            const int rows = std::min(64, h - 64 * t);
+            const BYTE* in = firstSource + (64 * t) * sourceStep + std::ptrdiff_t(from);
+            if (rows < 64)
+                std::fill(block, block + 64, 0);
+            std::uint64_t all = ~std::uint64_t(0), any = 0;
+            for (int i = 0; i < rows; ++i, in += sourceStep) {
+                block[i ^ 56] = LoadPart(in, loadBytes);
+                all &= block[i ^ 56];
+                any |= block[i ^ 56];
             }
-            x = TransposeBlock(x);
-            // Byte i of the result is source column 8 bc + i, which becomes destination row
-            // w - 1 - (8 bc + i) (left) or 8 bc + i (right); columns past the width are padding.
-            BYTE* out = b->Row(left ? w - 1 - 8 * bc : 8 * bc) + g;
-            const std::ptrdiff_t next = -step * dstStride;
-            const int columns = std::min(8, w - 8 * bc);
-            if (columns == 8) {
-                for (int i = 0; i < 8; ++i)
-                    out[i * next] = BYTE(x >> (56 - 8 * i));
-            } else {
-                for (int i = 0; i < columns; ++i)
-                    out[i * next] = BYTE(x >> (56 - 8 * i));
-            }
+            // A block of one colour (white background, black margins) is its own transposition.
+            if ((all != ~std::uint64_t(0) || rows < 64) && any != 0)
+                Transpose64(block);
+            // Slot j ^ 56 is source column 64 k + j.
+            const std::size_t at = 8 * std::size_t(t), storeBytes = std::size_t(dstStride) - at;
+            BYTE* out = firstDestination + (64 * k) * destinationStep + std::ptrdiff_t(at);
+            for (int j = 0; j < columns; ++j, out += destinationStep)
+                StorePart(out, storeBytes, block[j ^ 56]);
         }
     }
     return b;

@@ -59,8 +59,9 @@ CTiff::BitmapPtr CTiff::LoadMonoTiff(const QString& path)
 
 CTiff::BitmapPtr CTiff::LoadGreyTiffAsMono(const QString& path)
 {
-    std::vector<BYTE> plane;
-    if (!HeaderSizeUsable(*this) || !ReadTiffPixels(NativePath(path).constData(), *this, std::size_t(m_nWidth), plane))
+    const TiffPixels plane =
+        HeaderSizeUsable(*this) ? ReadTiffPixels(NativePath(path).constData(), *this, std::size_t(m_nWidth)) : nullptr;
+    if (!plane)
         return nullptr;
     BitmapPtr b = NewBitmap(m_nWidth, m_nHeight, 1);
     if (!b)
@@ -69,7 +70,7 @@ CTiff::BitmapPtr CTiff::LoadGreyTiffAsMono(const QString& path)
     const int width = m_nWidth;
     // One byte per pixel; 128 and above white. The last byte's pixels start in its top bit.
     for (int y = 0; y < m_nHeight; ++y) {
-        const BYTE* row = plane.data() + std::size_t(y) * std::size_t(width);
+        const BYTE* row = plane.get() + std::size_t(y) * std::size_t(width);
         BYTE* out = b->Row(y);
         for (int x = 0; x < width; x += 8) {
             const int n = width - x < 8 ? width - x : 8;
@@ -82,20 +83,20 @@ CTiff::BitmapPtr CTiff::LoadGreyTiffAsMono(const QString& path)
     return b;
 }
 
-bool CTiff::ReadGreyPlane(const QString& path, std::vector<BYTE>& plane)
+TiffPixels CTiff::ReadGreyPlane(const QString& path)
 {
-    return ReadTiffHeader(path) && ReadTiffPixels(NativePath(path).constData(), *this, std::size_t(m_nWidth), plane);
+    return ReadTiffHeader(path) ? ReadTiffPixels(NativePath(path).constData(), *this, std::size_t(m_nWidth)) : nullptr;
 }
 
 CTiff::BitmapPtr CTiff::LoadGreyTiff(const QString& path)
 {
-    std::vector<BYTE> plane;
-    if (!ReadGreyPlane(path, plane))
+    const TiffPixels plane = ReadGreyPlane(path);
+    if (!plane)
         return nullptr;
     BitmapPtr b = NewBitmap(m_nWidth, m_nHeight, kDisplayBitsPerPixel);
     if (!b)
         return nullptr;
-    const BYTE* in = plane.data();
+    const BYTE* in = plane.get();
     for (int y = 0; y < m_nHeight; ++y) {
         BYTE* out = b->Row(y);
         for (int x = 0; x < m_nWidth; ++x, out += 4)
@@ -149,20 +150,21 @@ BOOL CTiff::SaveGreyTiff(const QString& path, const CBitmap& bitmap, int dpi)
 template <class Op>
 BOOL CTiff::MergeGrey(const QString& path1, const QString& path2, Op op)
 {
-    std::vector<BYTE> first, second;
-    if (!ReadGreyPlane(path1, first))
+    const TiffPixels first = ReadGreyPlane(path1);
+    if (!first)
         return FALSE;
     const int width = m_nWidth, height = m_nHeight;
-    if (!ReadGreyPlane(path2, second))
+    const TiffPixels second = ReadGreyPlane(path2);
+    if (!second)
         return FALSE;
     const int overlapWidth = std::min(width, m_nWidth), overlapHeight = std::min(height, m_nHeight);
     for (int y = 0; y < overlapHeight; ++y) {
-        BYTE* a = first.data() + std::size_t(y) * std::size_t(width);
-        const BYTE* b = second.data() + std::size_t(y) * std::size_t(m_nWidth);
+        BYTE* __restrict a = first.get() + std::size_t(y) * std::size_t(width);
+        const BYTE* __restrict b = second.get() + std::size_t(y) * std::size_t(m_nWidth);
         for (int x = 0; x < overlapWidth; ++x)
             a[x] = BYTE(op(a[x], b[x]));
     }
-    return WriteGreyTiffFile(NativePath(path1).constData(), width, height, first.data(), std::size_t(width), 600)
+    return WriteGreyTiffFile(NativePath(path1).constData(), width, height, first.get(), std::size_t(width), 600)
                ? TRUE
                : FALSE;
 }

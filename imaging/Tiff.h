@@ -88,8 +88,9 @@ public:
     static int PixelGrey(const BYTE* bits, int bitsPerPixel, int stride, int x, int y);
 
 private:
-    // Reads the header and the grey bytes (width x height, top row first) of a file.
-    bool ReadGreyPlane(const QString& path, std::vector<BYTE>& plane);
+    // Reads the header and the grey bytes (width x height, top row first) of a file; null when it
+    // cannot be read.
+    TiffPixels ReadGreyPlane(const QString& path);
     template <class Op>
     BOOL MergeGrey(const QString& path1, const QString& path2, Op op);
 };

@@ -6,6 +6,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,6 +139,20 @@ bool SumValues(std::FILE* f, long long fileSize, std::uint64_t offset, int size,
     return true;
 }
 
+// Puts the complete file at temp in place of path. An existing regular file is exchanged with it
+// and then removed: a rename over an existing file makes ext4 write the new file's data out at once
+// (auto_da_alloc), which costs milliseconds per work file. Anything else is renamed over as usual.
+bool ReplaceFile(const char* temp, const char* path)
+{
+    struct stat target;
+    if (::lstat(path, &target) == 0 && S_ISREG(target.st_mode) &&
+        ::renameat2(AT_FDCWD, temp, AT_FDCWD, path, RENAME_EXCHANGE) == 0) {
+        ::unlink(temp);
+        return true;
+    }
+    return std::rename(temp, path) == 0;
+}
+
 int ClampToInt(std::uint64_t v) { return v > std::uint64_t(INT_MAX) ? INT_MAX : int(v); }
 
 }  // namespace
@@ -196,12 +213,14 @@ std::array<BYTE, kTiffPixelOffset> BuildGreyTiffHeader(int width, int height, in
     return BuildHeader(entries, 11, dpi);
 }
 
-bool WriteTiffFile(const char* path, const std::array<BYTE, kTiffPixelOffset>& header, int height,
-                   std::size_t rowBytes, const std::function<void(int y, BYTE* row)>& fillRow)
+namespace {
+
+// Writes a new file beside path, opened exclusively, with `write`, and puts it in place of path
+// when it is complete; otherwise removes it.
+bool WriteReplacing(const char* path, const std::function<bool(std::FILE*)>& write)
 {
-    if (!path || !*path || height < 0)
+    if (!path || !*path)
         return false;
-    // A new file beside the target, opened exclusively, renamed over the target when complete.
     static std::atomic<unsigned> serial{0};
     const auto ticks = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     std::string temp;
@@ -214,38 +233,71 @@ bool WriteTiffFile(const char* path, const std::array<BYTE, kTiffPixelOffset>& h
     }
     if (!f)
         return false;
-    bool ok = std::fwrite(header.data(), 1, header.size(), f.get()) == header.size();
-    std::vector<BYTE> row(rowBytes, 0);
-    for (int y = 0; ok && y < height; ++y) {
-        fillRow(y, row.data());
-        ok = std::fwrite(row.data(), 1, rowBytes, f.get()) == rowBytes;
-    }
-    ok = std::fflush(f.get()) == 0 && ok;
+    // Every write is a large block of its own.
+    std::setvbuf(f.get(), nullptr, _IONBF, 0);
+    bool ok = write(f.get());
     ok = std::fclose(f.release()) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), path) == 0)
+    if (ok && ReplaceFile(temp.c_str(), path))
         return true;
     std::remove(temp.c_str());
     return false;
 }
 
-bool WriteMonoTiffFile(const char* path, int width, int height, const BYTE* rows, std::size_t stride,
-                       int dpi)
+bool WriteAll(std::FILE* f, const void* bytes, std::size_t count) { return std::fwrite(bytes, 1, count, f) == count; }
+
+// Rows of rowBytes bytes taken stride apart: at once when they follow each other, else by rows.
+bool WriteRows(const char* path, const std::array<BYTE, kTiffPixelOffset>& header, int width, int height,
+               std::size_t rowBytes, const BYTE* rows, std::size_t stride)
 {
     if (width <= 0 || height <= 0 || !rows)
         return false;
-    const std::size_t bytes = MonoTiffRowBytes(width);
-    return WriteTiffFile(path, BuildMonoTiffHeader(width, height, dpi), height, bytes,
-                         [&](int y, BYTE* row) { std::memcpy(row, rows + std::size_t(y) * stride, bytes); });
+    if (stride == rowBytes)
+        return WriteReplacing(path, [&](std::FILE* f) {
+            return WriteAll(f, header.data(), header.size()) && WriteAll(f, rows, rowBytes * std::size_t(height));
+        });
+    return WriteTiffFile(path, header, height, rowBytes,
+                         [&](int y, BYTE* row) { std::memcpy(row, rows + std::size_t(y) * stride, rowBytes); });
+}
+
+}  // namespace
+
+bool WriteTiffFile(const char* path, const std::array<BYTE, kTiffPixelOffset>& header, int height,
+                   std::size_t rowBytes, const std::function<void(int y, BYTE* row)>& fillRow)
+{
+    if (height < 0)
+        return false;
+    return WriteReplacing(path, [&](std::FILE* f) {
+        // The rows are gathered into blocks of about 128 KB, small enough to stay in the cache until
+        // they are written.
+        const std::size_t rowsPerBlock = std::max<std::size_t>(1, (std::size_t(1) << 17) / std::max<std::size_t>(rowBytes, 1));
+        std::vector<BYTE> block(header.size() + std::min(rowsPerBlock, std::size_t(height)) * rowBytes);
+        std::memcpy(block.data(), header.data(), header.size());
+        std::size_t used = header.size();
+        for (int y = 0; y < height; ++y) {
+            if (used + rowBytes > block.size()) {
+                if (!WriteAll(f, block.data(), used))
+                    return false;
+                used = 0;
+            }
+            fillRow(y, block.data() + used);
+            used += rowBytes;
+        }
+        return WriteAll(f, block.data(), used);
+    });
+}
+
+bool WriteMonoTiffFile(const char* path, int width, int height, const BYTE* rows, std::size_t stride,
+                       int dpi)
+{
+    return width > 0 &&
+           WriteRows(path, BuildMonoTiffHeader(width, height, dpi), width, height, MonoTiffRowBytes(width), rows, stride);
 }
 
 bool WriteGreyTiffFile(const char* path, int width, int height, const BYTE* rows, std::size_t stride,
                        int dpi)
 {
-    if (width <= 0 || height <= 0 || !rows)
-        return false;
-    const std::size_t bytes = std::size_t(width);
-    return WriteTiffFile(path, BuildGreyTiffHeader(width, height, dpi), height, bytes,
-                         [&](int y, BYTE* row) { std::memcpy(row, rows + std::size_t(y) * stride, bytes); });
+    return width > 0 &&
+           WriteRows(path, BuildGreyTiffHeader(width, height, dpi), width, height, std::size_t(width), rows, stride);
 }
 
 bool ReadTiffHeaderFile(const char* path, WORD mark, TiffHeader& h)
@@ -396,15 +448,11 @@ bool TiffRowSource::Read(BYTE* out, std::size_t stride)
     return true;
 }
 
-bool ReadTiffPixels(const char* path, const TiffHeader& header, std::size_t rowBytes, std::vector<BYTE>& rows)
+TiffPixels ReadTiffPixels(const char* path, const TiffHeader& header, std::size_t rowBytes)
 {
-    rows.clear();
     TiffRowSource source;
     if (!source.Open(path, header, rowBytes))
-        return false;
-    rows.resize(rowBytes * std::size_t(header.m_nHeight));
-    if (source.Read(rows.data(), rowBytes))
-        return true;
-    rows.clear();
-    return false;
+        return nullptr;
+    auto rows = std::make_unique_for_overwrite<BYTE[]>(rowBytes * std::size_t(header.m_nHeight));
+    return source.Read(rows.get(), rowBytes) ? std::move(rows) : nullptr;
 }

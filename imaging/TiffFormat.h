@@ -1,6 +1,6 @@
 // Byte-level TIFF writing and header reading of the program's work files: uncompressed little-endian
-// files with pixel data at byte 256. Depends on the standard library and platform/win.h only, so that
-// the imaging kit's shared libraries can compile it in too.
+// files with pixel data at byte 256. Depends on the standard and C libraries and platform/win.h only,
+// so that the imaging kit's shared libraries can compile it in too.
 #pragma once
 
 #include <array>
@@ -87,5 +87,6 @@ private:
     std::size_t m_rowBytes = 0;
 };
 
-// Open and Read into `rows` (rowBytes x height bytes); false, with rows left empty, as above.
-bool ReadTiffPixels(const char* path, const TiffHeader& header, std::size_t rowBytes, std::vector<BYTE>& rows);
+// Open and Read: rowBytes x height bytes, top row first; null as above.
+using TiffPixels = std::unique_ptr<BYTE[]>;
+TiffPixels ReadTiffPixels(const char* path, const TiffHeader& header, std::size_t rowBytes);

@@ -5,10 +5,13 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "app/AppState.h"
+#include "imaging/MonoBits.h"
 #include "imaging/Tiff.h"
 #include "imaging/TiffFormat.h"
 #include "output/FaceRaster.h"
@@ -90,22 +93,52 @@ BOOL CConvert::LoadTiff()
     return TRUE;
 }
 
+namespace {
+
+// For each byte of 1-bit dots, eight bytes in memory order with 0xFF where the byte's bit is set,
+// the most significant bit first: the mask that writes the levels of eight dots at once.
+const std::array<std::uint64_t, 256> kDotMask = [] {
+    static_assert(std::endian::native == std::endian::little);
+    std::array<std::uint64_t, 256> t {};
+    for (int byte = 0; byte < 256; ++byte)
+        for (int k = 0; k < 8; ++k)
+            if (byte & (0x80 >> k))
+                t[std::size_t(byte)] |= std::uint64_t(0xFF) << (8 * k);
+    return t;
+}();
+
+constexpr std::uint64_t Eight(BYTE level) { return 0x0101010101010101ull * level; }
+
+// Sets the levels of the dots of a byte's set bits to level: eight at once where eight fit.
+void SetLevels(BYTE* levels, int x, int width, unsigned byte, BYTE level)
+{
+    if (x + 8 <= width) {
+        std::uint64_t eight;
+        std::memcpy(&eight, levels + x, 8);
+        const std::uint64_t mask = kDotMask[byte];
+        eight = (eight & ~mask) | (Eight(level) & mask);
+        std::memcpy(levels + x, &eight, 8);
+        return;
+    }
+    for (int k = 0; x + k < width; ++k)
+        if (byte & (0x80u >> k))
+            levels[x + k] = level;
+}
+
+}  // namespace
+
 void CConvert::ReadBitmapBits()
 {
     if (!m_pBitmap)
         return;
+    // Every black dot to level 0, eight at a time; all-white bytes are skipped, as the levels start
+    // at 5.
     for (int y = 0; y < m_nHeight; ++y) {
         const BYTE* bits = m_pBitmap->Row(y);
         BYTE* levels = m_levels.data() + std::size_t(y) * std::size_t(m_nWidth);
-        for (int x0 = 0; x0 < m_nWidth; x0 += 8) {
-            const BYTE byte = bits[x0 >> 3];
-            if (byte == 0xFF)
-                continue;
-            const int end = std::min(x0 + 8, m_nWidth);
-            for (int x = x0; x < end; ++x)
-                if (byte == 0x00 || !(byte & (0x80 >> (x - x0))))
-                    levels[x] = 0;
-        }
+        for (int x = 0; x < m_nWidth; x += 8)
+            if (const BYTE byte = bits[x >> 3]; byte != 0xFF)
+                SetLevels(levels, x, m_nWidth, BYTE(~byte), 0);
     }
 }
 
@@ -113,46 +146,45 @@ void CConvert::MarkRings()
 {
     if (!m_pBitmap || m_nWidth <= 0)
         return;
-    // Bit planes of 64 dots a word, the leftmost dot in the most significant bit, 1 for a dot
-    // already reached. A sweep reaches the unreached dots inside the border that have a reached
-    // neighbour.
-    using Word = std::uint64_t;
-    const int words = (m_nWidth + 63) / 64, bytes = (m_nWidth + 7) / 8;
-    std::vector<Word> reached(std::size_t(words) * std::size_t(m_nHeight), 0);
-    auto plane = [&](std::vector<Word>& p, int y) { return p.data() + std::size_t(y) * std::size_t(words); };
-    for (int y = 0; y < m_nHeight; ++y) {
-        const BYTE* bits = m_pBitmap->Row(y);
-        Word* row = plane(reached, y);
-        for (int j = 0; j < bytes; ++j)
-            row[j / 8] |= Word(BYTE(~bits[j])) << (56 - 8 * (j % 8));
-    }
-    std::vector<Word> inside(std::size_t(words), 0);
+    // A bit plane of 64 dots a word (InkPlane), 1 for a dot already reached, black dots first. A
+    // sweep reaches the unreached dots inside the border that have a reached neighbour. The rows
+    // are updated as the sweep passes, as the spreads of the rows around each were taken before.
+    using Word = InkPlane::Word;
+    InkPlane reached(*m_pBitmap);
+    const int words = reached.Words();
+    std::vector<Word> inside(static_cast<std::size_t>(words), 0);
     for (int x = 1; x < m_nWidth - 1; ++x)
         inside[std::size_t(x / 64)] |= Word(1) << (63 - x % 64);
-    // Each dot with the dots left and right of it.
-    auto spread = [&](const Word* row, int k) {
-        const Word left = k > 0 ? row[k - 1] << 63 : 0, right = k + 1 < words ? row[k + 1] >> 63 : 0;
-        return row[k] | (row[k] >> 1) | left | (row[k] << 1) | right;
+    // Each dot with the dots left and right of it, for three rows at a time.
+    std::vector<Word> spreads(3 * static_cast<std::size_t>(words));
+    auto spread = [&](int y, Word* out) {
+        const Word* row = reached.Row(y);
+        for (int k = 0; k < words; ++k)
+            out[k] = row[k] | FromLeft(row, k) | FromRight(row, k, words);
     };
-    std::vector<Word> next = reached;
     for (int level = 0; level < m_nLevels - 2; ++level) {
+        if (m_nHeight < 3)
+            break;
+        Word* above = spreads.data();
+        Word* at = above + words;
+        Word* below = at + words;
+        spread(0, above);
+        spread(1, at);
         for (int y = 1; y + 1 < m_nHeight; ++y) {
-            const Word* above = plane(reached, y - 1);
-            const Word* row = plane(reached, y);
-            const Word* below = plane(reached, y + 1);
-            Word* out = plane(next, y);
+            spread(y + 1, below);
+            Word* row = reached.Row(y);
             BYTE* levels = m_levels.data() + std::size_t(y) * std::size_t(m_nWidth);
             for (int k = 0; k < words; ++k) {
-                const Word near = spread(above, k) | spread(row, k) | spread(below, k);
-                const Word fresh = near & inside[std::size_t(k)] & ~row[k];
+                const Word fresh = (above[k] | at[k] | below[k]) & inside[std::size_t(k)] & ~row[k];
                 if (!fresh)
                     continue;
-                out[k] |= fresh;
+                row[k] |= fresh;
                 for (Word bits = fresh; bits; bits &= bits - 1)
                     levels[k * 64 + 63 - std::countr_zero(bits)] = BYTE(level + 1);
             }
+            std::swap(above, at);
+            std::swap(at, below);
         }
-        reached = next;
     }
 }
 
@@ -185,20 +217,33 @@ BOOL CConvert::WriteTiff()
     BYTE gray[6];
     for (int level = 0; level < 6; ++level)
         gray[level] = LevelToGray(level);
-    // Levels are 0 to 5 by construction.
-    auto fillRow = [&](int y, BYTE* out) {
-        const BYTE* levels = m_levels.data() + std::size_t(y) * std::size_t(m_nWidth);
-        if (!die) {
-            for (int x = 0; x < m_nWidth; ++x)
-                out[x] = gray[levels[x]];
-            return;
-        }
+    // Levels are 0 to 5 by construction. Eight dots of level 5 at once, the common case away from
+    // the ink; die rows mirrored.
+    const int width = m_nWidth;
+    constexpr std::uint64_t kEightFives = 0x0505050505050505ull;
+    auto fillRow = [&](int y, BYTE* __restrict out) {
+        const BYTE* __restrict levels = m_levels.data() + std::size_t(y) * std::size_t(width);
         BYTE row[6];
         std::copy(gray, gray + 6, row);
-        if (!m_bSecondPass)
+        if (die && !m_bSecondPass)
             row[2] = row[3] = row[4] = DieRampValue(y);
-        for (int x = 0; x < m_nWidth; ++x)
-            out[x] = row[levels[m_nWidth - 1 - x]];
+        const std::uint64_t eightWhite = 0x0101010101010101ull * row[5];
+        // Output dot x takes level `from + step x`.
+        const BYTE* from = die ? levels + width - 1 : levels;
+        const std::ptrdiff_t step = die ? -1 : 1;
+        int x = 0;
+        for (; x + 8 <= width; x += 8, from += 8 * step) {
+            std::uint64_t eight;
+            std::memcpy(&eight, die ? from - 7 : from, 8);
+            if (eight == kEightFives) {
+                std::memcpy(out + x, &eightWhite, 8);
+                continue;
+            }
+            for (int k = 0; k < 8; ++k)
+                out[x + k] = row[from[k * step]];
+        }
+        for (; x < width; ++x, from += step)
+            out[x] = row[*from];
     };
     return WriteTiffFile(QFile::encodeName(m_strPath).constData(),
                          BuildGreyTiffHeader(m_nWidth, m_nHeight, m_nResolution), m_nHeight,

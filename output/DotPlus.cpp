@@ -1,228 +1,240 @@
 #include "output/DotPlus.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "imaging/Tiff.h"
-
 namespace {
 
-// Bit of pixel x within its byte (most significant bit leftmost) and its inverse.
-constexpr BYTE kMask[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
-constexpr BYTE kInverse[8] = {0x7F, 0xBF, 0xDF, 0xEF, 0xF7, 0xFB, 0xFD, 0xFE};
+using Word = InkPlane::Word;
 
-inline bool Black(const BYTE* row, int x) { return !(row[x >> 3] & kMask[x & 7]); }
-inline void Mark(BYTE* row, int x) { row[x >> 3] &= kInverse[x & 7]; }
-inline void Unmark(BYTE* row, int x) { row[x >> 3] |= kMask[x & 7]; }
+// A row or column of n taken in a stage's direction: index i of the walk gives the position.
+int Walk(bool fromEnd, int n, int i) { return fromEnd ? n - 1 - i : i; }
 
-// Black at (x, y); everything outside the bitmap is white.
-inline bool BlackAt(const CBitmap& b, int x, int y)
+bool Empty(const Word* row, int words) { return std::all_of(row, row + words, [](Word w) { return w == 0; }); }
+
+// Word k of a row with the pixel d places to the right (Ahead) or left (Behind) of each pixel in its
+// place; pixels from outside the row are 0 (white, unmarked). 0 < d < 64.
+Word Ahead(const Word* row, int k, int words, int d)
 {
-    return x >= 0 && y >= 0 && x < b.Width() && y < b.Height() && Black(b.Row(y), x);
+    return (row[k] << d) | (k + 1 < words ? row[k + 1] >> (64 - d) : 0);
 }
 
-// The walk of a row or column of n pixels: index i of the walk gives the pixel.
-inline int Walk(bool fromEnd, int n, int i) { return fromEnd ? n - 1 - i : i; }
+Word Behind(const Word* row, int k, int d) { return (row[k] >> d) | (k > 0 ? row[k - 1] << (64 - d) : 0); }
 
-// A mark extension walking along a line. A marked pixel ends the extension and lets its unmarked
-// successor start one; an extending pixel is marked while the base is white at it and black on the
-// checked side, else the extension stops.
-struct Extension {
-    bool extending = false;
-    bool previousMarked = false;
-
-    // Whether the pixel at this step becomes marked.
-    bool Step(bool marked, bool canGrow)
-    {
-        if (marked) {
-            extending = false;
-            previousMarked = true;
-            return false;
-        }
-        if (previousMarked)
-            extending = true;
-        previousMarked = false;
-        if (!extending)
-            return false;
-        if (canGrow)
-            return true;
-        extending = false;
-        return false;
+// The pixels of a word reached from its seeds by moving right (towards the less significant bits)
+// or left through the pixels of pass, seeds included.
+Word FillRight(Word seeds, Word pass)
+{
+    for (int d = 1; d < 64; d *= 2) {
+        seeds |= pass & (seeds >> d);
+        pass &= pass >> d;
     }
-};
+    return seeds;
+}
+
+Word FillLeft(Word seeds, Word pass)
+{
+    for (int d = 1; d < 64; d *= 2) {
+        seeds |= pass & (seeds << d);
+        pass &= pass << d;
+    }
+    return seeds;
+}
 
 }  // namespace
 
 CDotPlus::CDotPlus() = default;
 CDotPlus::~CDotPlus() = default;
 
-BOOL CDotPlus::NewMarksPlane(Plane slot, const CBitmap* like)
+// A white dot is marked when the n dots before it in the walk are black and the one before those
+// is white or lies before the walk's start: 64 columns at a time.
+InkPlane CDotPlus::MarkVerticalRuns(const InkPlane& base, const Stage& stage)
 {
-    auto plane = std::make_unique<CBitmap>();
-    if (!like || !plane->CreateBitmap(like->Width(), like->Height(), 1, 1, nullptr))
-        return FALSE;
-    std::memset(plane->Bits(), 0xFF, plane->ByteCount());
-    m_planes[slot] = std::move(plane);
-    return TRUE;
-}
-
-BOOL CDotPlus::MarkVerticalRuns(const Stage& stage)
-{
-    const CBitmap* base = m_planes[stage.base].get();
-    if (!base || !NewMarksPlane(stage.vertical, base))
-        return FALSE;
-    CBitmap& marks = *m_planes[stage.vertical];
-    const int width = base->Width(), height = base->Height(), n = stage.runLength;
-    const int bytes = (width + 7) / 8;
-    const BYTE last = width % 8 ? BYTE(0xFF << (8 - width % 8)) : BYTE(0xFF);
-    // Eight columns at a time: a white dot is marked when the n dots before it in the walk are
-    // black and the one before those is white or lies before the walk's start.
+    const int height = base.Height(), words = base.Words(), n = stage.runLength;
+    InkPlane marks(base.Width(), height);
+    const Word* run[4];
     for (int i = n; i < height; ++i) {
-        const BYTE* in = base->Row(Walk(stage.fromEnd, height, i));
-        BYTE* out = marks.Row(Walk(stage.fromEnd, height, i));
-        const BYTE* before = i > n ? base->Row(Walk(stage.fromEnd, height, i - n - 1)) : nullptr;
-        for (int j = 0; j < bytes; ++j) {
-            BYTE m = in[j] & (before ? before[j] : 0xFF) & (j == bytes - 1 ? last : 0xFF);
-            for (int k = 1; k <= n && m; ++k)
-                m &= BYTE(~base->Row(Walk(stage.fromEnd, height, i - k))[j]);
-            out[j] &= BYTE(~m);
+        // A run needs ink in the row just before.
+        if (Empty(base.Row(Walk(stage.fromEnd, height, i - 1)), words))
+            continue;
+        const Word* at = base.Row(Walk(stage.fromEnd, height, i));
+        const Word* before = i > n ? base.Row(Walk(stage.fromEnd, height, i - n - 1)) : nullptr;
+        for (int d = 1; d <= n; ++d)
+            run[d - 1] = base.Row(Walk(stage.fromEnd, height, i - d));
+        Word* out = marks.Row(Walk(stage.fromEnd, height, i));
+        for (int k = 0; k < words; ++k) {
+            Word m = ~at[k] & (before ? ~before[k] : ~Word(0));
+            for (int d = 0; d < n; ++d)
+                m &= run[d][k];
+            out[k] = m;
         }
+        out[words - 1] &= base.LastMask();
     }
-    return TRUE;
+    return marks;
 }
 
-BOOL CDotPlus::MarkHorizontalRuns(const Stage& stage)
+// The same along the rows: from the right end (mark left of the run) or from the left end.
+InkPlane CDotPlus::MarkHorizontalRuns(const InkPlane& base, const Stage& stage)
 {
-    const CBitmap* base = m_planes[stage.base].get();
-    if (!base || !NewMarksPlane(stage.horizontal, base))
-        return FALSE;
-    CBitmap& marks = *m_planes[stage.horizontal];
-    const int width = base->Width(), height = base->Height();
+    const int height = base.Height(), words = base.Words(), n = stage.runLength;
+    InkPlane marks(base.Width(), height);
     for (int y = 0; y < height; ++y) {
-        const BYTE* in = base->Row(y);
-        BYTE* out = marks.Row(y);
-        int run = 0;
-        for (int i = 0; i < width;) {
-            const int x = Walk(stage.fromEnd, width, i);
-            // Whole bytes of one colour: white ones without a run before them mark nothing, black
-            // ones lengthen the run.
-            const bool byteStart = stage.fromEnd ? (x & 7) == 7 : (x & 7) == 0;
-            if (byteStart && (stage.fromEnd ? x >= 7 : x + 8 <= width)) {
-                const BYTE whole = in[x >> 3];
-                if ((whole == 0xFF && run == 0) || whole == 0x00) {
-                    run = whole == 0x00 ? run + 8 : 0;
-                    i += 8;
-                    continue;
-                }
-            }
-            if (Black(in, x)) {
-                ++run;
+        const Word* row = base.Row(y);
+        if (Empty(row, words))
+            continue;
+        Word* out = marks.Row(y);
+        for (int k = 0; k < words; ++k) {
+            // The word and the one the run may reach into: after it from the end, before it else.
+            const Word at = row[k];
+            Word m;
+            if (stage.fromEnd) {
+                const Word next = k + 1 < words ? row[k + 1] : 0;
+                m = ~at & ~((at << (n + 1)) | (next >> (63 - n)));
+                for (int d = 1; d <= n; ++d)
+                    m &= (at << d) | (next >> (64 - d));
             } else {
-                if (run == stage.runLength)
-                    Mark(out, x);
-                run = 0;
+                const Word previous = k > 0 ? row[k - 1] : 0;
+                m = ~at & ~((at >> (n + 1)) | (previous << (63 - n)));
+                for (int d = 1; d <= n; ++d)
+                    m &= (at >> d) | (previous << (64 - d));
             }
-            ++i;
+            out[k] = m;
+        }
+        out[words - 1] &= base.LastMask();
+    }
+    return marks;
+}
+
+// Visiting the marks in row order and removing them at once gives the same as deciding all on the
+// marks as they were: a mark is only removed when no mark is next to it, so its removal changes no
+// other mark's count. Removed: no mark among the 8 neighbours and fewer than 3 of the 4 direct
+// neighbours black in reference.
+void CDotPlus::FilterMarks(InkPlane& marks, const InkPlane& reference)
+{
+    if (reference.Width() != marks.Width() || reference.Height() != marks.Height())
+        return;
+    const int height = marks.Height(), words = marks.Words();
+    const std::vector<Word> none(static_cast<std::size_t>(words), 0);
+    std::vector<Word> above = none;  // the row above as it was before filtering
+    std::vector<Word> row(static_cast<std::size_t>(words));
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(row.data(), marks.Row(y), std::size_t(words) * sizeof(Word));
+        const Word* below = y + 1 < height ? marks.Row(y + 1) : none.data();
+        const Word* inkAbove = y > 0 ? reference.Row(y - 1) : none.data();
+        const Word* inkBelow = y + 1 < height ? reference.Row(y + 1) : none.data();
+        const Word* ink = reference.Row(y);
+        Word* out = marks.Row(y);
+        for (int k = 0; k < words; ++k) {
+            if (!row[k])
+                continue;
+            auto around = [&](const Word* r) { return r[k] | Behind(r, k, 1) | Ahead(r, k, words, 1); };
+            const Word near = around(above.data()) | around(below) | Behind(row.data(), k, 1) |
+                              Ahead(row.data(), k, words, 1);
+            const Word left = Behind(ink, k, 1), right = Ahead(ink, k, words, 1);
+            const Word up = inkAbove[k], down = inkBelow[k];
+            const Word threeInked = (left & right & (up | down)) | (up & down & (left | right));
+            out[k] = row[k] & ~(~near & ~threeInked);
+        }
+        above.swap(row);
+    }
+}
+
+// Each row walked left to right and then right to left: from the dot after a mark, dots are marked
+// while the base is white there and black on the checked side (the row below, or above). A mark
+// ends the extension before it and starts one after it; dots marked in the first walk count as
+// marks in the second.
+void CDotPlus::ExtendVerticalMarks(InkPlane& marks, const InkPlane& base, const Stage& stage)
+{
+    const int height = marks.Height(), words = marks.Words();
+    const int side = stage.fromEnd ? 1 : -1;
+    for (int y = 0; y < height; ++y) {
+        Word* row = marks.Row(y);
+        if (y + side < 0 || y + side >= height || Empty(row, words))
+            continue;
+        const Word* at = base.Row(y);
+        const Word* beside = base.Row(y + side);
+        // The carry: whether the last dot of the word before is marked, so that the next may grow.
+        // Words without marks and without a carry change nothing.
+        Word carry = 0;
+        for (int k = 0; k < words; ++k) {
+            if (row[k] | carry) {
+                const Word pass = ~at[k] & beside[k] & ~row[k];
+                row[k] |= FillRight(((row[k] >> 1) | (carry << 63)) & pass, pass);
+            }
+            carry = row[k] & 1;
+        }
+        carry = 0;
+        for (int k = words - 1; k >= 0; --k) {
+            if (row[k] | carry) {
+                const Word pass = ~at[k] & beside[k] & ~row[k];
+                row[k] |= FillLeft(((row[k] << 1) | carry) & pass, pass);
+            }
+            carry = row[k] >> 63;
         }
     }
-    return TRUE;
+}
+
+// Each column walked bottom to top and then top to bottom, all columns at once: the same rule,
+// the checked side the column on the right (or left).
+void CDotPlus::ExtendHorizontalMarks(InkPlane& marks, const InkPlane& base, const Stage& stage)
+{
+    const int height = marks.Height(), words = marks.Words();
+    // Per column: extending, and whether the dot before was marked.
+    std::vector<Word> extending(static_cast<std::size_t>(words)), previousMarked(extending);
+    for (bool bottomToTop : {true, false}) {
+        std::fill(extending.begin(), extending.end(), 0);
+        std::fill(previousMarked.begin(), previousMarked.end(), 0);
+        for (int i = 0; i < height; ++i) {
+            const int y = Walk(bottomToTop, height, i);
+            const Word* at = base.Row(y);
+            Word* row = marks.Row(y);
+            for (int k = 0; k < words; ++k) {
+                const Word marked = row[k], open = extending[std::size_t(k)] | previousMarked[std::size_t(k)];
+                if (!(marked | open))
+                    continue;
+                const Word beside = stage.fromEnd ? Ahead(at, k, words, 1) : Behind(at, k, 1);
+                Word grown = open & ~marked & ~at[k] & beside;
+                if (k == words - 1)
+                    grown &= base.LastMask();
+                row[k] = marked | grown;
+                extending[std::size_t(k)] = grown;
+                previousMarked[std::size_t(k)] = marked;
+            }
+        }
+    }
+}
+
+void CDotPlus::Combine(InkPlane& base, const InkPlane& marks)
+{
+    for (int y = 0; y < base.Height(); ++y) {
+        Word* row = base.Row(y);
+        const Word* add = marks.Row(y);
+        for (int k = 0; k < base.Words(); ++k)
+            row[k] |= add[k];
+    }
+}
+
+void CDotPlus::RunStage(InkPlane& base, const Stage& stage)
+{
+    InkPlane vertical = MarkVerticalRuns(base, stage);
+    FilterMarks(vertical, base);
+    ExtendVerticalMarks(vertical, base, stage);
+    Combine(base, vertical);
+    InkPlane horizontal = MarkHorizontalRuns(base, stage);
+    FilterMarks(horizontal, base);
+    ExtendHorizontalMarks(horizontal, base, stage);
+    Combine(base, horizontal);
 }
 
 void CDotPlus::FilterMarks(CBitmap* marks, const CBitmap* reference)
 {
-    if (!marks || !reference || reference->Width() != marks->Width() || reference->Height() != marks->Height())
+    if (!marks || !reference || reference->Width() != marks->Width() || reference->Height() != marks->Height() ||
+        marks->BitsPixel() != 1 || reference->BitsPixel() != 1)
         return;
-    const int width = marks->Width(), height = marks->Height();
-    for (int y = 0; y < height; ++y) {
-        BYTE* row = marks->Row(y);
-        for (int x = 0; x < width; ++x) {
-            if ((x & 7) == 0 && row[x >> 3] == 0xFF && x + 8 <= width) {
-                x += 7;
-                continue;
-            }
-            if (!Black(row, x))
-                continue;
-            int near = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    near += BlackAt(*marks, x + dx, y + dy) ? 1 : 0;
-            if (near >= 2)
-                continue;
-            const int inked = int(BlackAt(*reference, x - 1, y)) + int(BlackAt(*reference, x + 1, y)) +
-                              int(BlackAt(*reference, x, y - 1)) + int(BlackAt(*reference, x, y + 1));
-            if (inked < 3)
-                Unmark(row, x);
-        }
-    }
-}
-
-BOOL CDotPlus::ExtendVerticalMarks(const Stage& stage)
-{
-    CBitmap* marks = m_planes[stage.vertical].get();
-    const CBitmap* base = m_planes[stage.base].get();
-    if (!marks || !base)
-        return FALSE;
-    const int width = marks->Width(), height = marks->Height();
-    const int side = stage.fromEnd ? 1 : -1;  // the row below, or above
-    for (int y = 0; y < height; ++y) {
-        BYTE* row = marks->Row(y);
-        const BYTE* in = base->Row(y);
-        for (bool leftToRight : {true, false}) {
-            Extension extension;
-            for (int i = 0; i < width;) {
-                const int x = Walk(!leftToRight, width, i);
-                // Bytes without marks change nothing while no extension runs.
-                const bool byteStart = leftToRight ? (x & 7) == 0 && x + 8 <= width : (x & 7) == 7;
-                if (byteStart && row[x >> 3] == 0xFF && !extension.extending && !extension.previousMarked) {
-                    i += 8;
-                    continue;
-                }
-                const bool marked = Black(row, x);
-                if (extension.Step(marked, !marked && !Black(in, x) && BlackAt(*base, x, y + side)))
-                    Mark(row, x);
-                ++i;
-            }
-        }
-    }
-    return TRUE;
-}
-
-BOOL CDotPlus::ExtendHorizontalMarks(const Stage& stage)
-{
-    CBitmap* marks = m_planes[stage.horizontal].get();
-    const CBitmap* base = m_planes[stage.base].get();
-    if (!marks || !base)
-        return FALSE;
-    const int width = marks->Width(), height = marks->Height();
-    const int side = stage.fromEnd ? 1 : -1;  // the column on the right, or on the left
-    // Every column walked at once, bottom to top and then top to bottom; busy[j] tells whether an
-    // extension of one of the eight columns of byte j is under way.
-    std::vector<Extension> columns(static_cast<std::size_t>(width));
-    std::vector<BYTE> busy(static_cast<std::size_t>((width + 7) / 8));
-    for (bool bottomToTop : {true, false}) {
-        std::fill(columns.begin(), columns.end(), Extension());
-        std::fill(busy.begin(), busy.end(), BYTE(0));
-        for (int i = 0; i < height; ++i) {
-            const int y = Walk(bottomToTop, height, i);
-            BYTE* row = marks->Row(y);
-            const BYTE* in = base->Row(y);
-            for (int j = 0; j < int(busy.size()); ++j) {
-                if (row[j] == 0xFF && !busy[j])
-                    continue;
-                BYTE now = 0;
-                for (int x = j * 8; x < std::min(width, j * 8 + 8); ++x) {
-                    Extension& column = columns[std::size_t(x)];
-                    const bool marked = Black(row, x);
-                    if (column.Step(marked, !marked && !Black(in, x) && BlackAt(*base, x + side, y)))
-                        Mark(row, x);
-                    if (column.extending || column.previousMarked)
-                        now |= kMask[x & 7];
-                }
-                busy[std::size_t(j)] = now;
-            }
-        }
-    }
-    return TRUE;
+    InkPlane plane(*marks);
+    FilterMarks(plane, InkPlane(*reference));
+    plane.StoreInto(*marks);
 }
 
 std::unique_ptr<CBitmap> CDotPlus::AndBitmaps(const CBitmap* a, const CBitmap* b)
@@ -247,38 +259,12 @@ void CDotPlus::CopyBits(const CBitmap* source, CBitmap* destination)
     std::memcpy(destination->Bits(), source->Bits(), source->ByteCount());
 }
 
-BOOL CDotPlus::CombineStage(const Stage& stage)
-{
-    // The base holds the vertical marks already.
-    m_planes[stage.result] = AndBitmaps(m_planes[stage.base].get(), m_planes[stage.horizontal].get());
-    return m_planes[stage.result] != nullptr;
-}
-
-BOOL CDotPlus::RunStage(const Stage& stage)
-{
-    if (!MarkVerticalRuns(stage))
-        return FALSE;
-    FilterMarks(m_planes[stage.vertical].get(), m_planes[stage.base].get());
-    if (!ExtendVerticalMarks(stage))
-        return FALSE;
-    m_planes[stage.base] = AndBitmaps(m_planes[stage.base].get(), m_planes[stage.vertical].get());
-    if (!MarkHorizontalRuns(stage))
-        return FALSE;
-    FilterMarks(m_planes[stage.horizontal].get(), m_planes[stage.base].get());
-    return ExtendHorizontalMarks(stage) && CombineStage(stage);
-}
-
 void CDotPlus::Process(CBitmap* bitmap)
 {
-    if (!bitmap || bitmap->IsNull())
+    if (!bitmap || bitmap->IsNull() || bitmap->BitsPixel() != 1)
         return;
-    m_planes[kBase1] = CTiff::ToMonoBitmap(*bitmap);
-    if (m_planes[kBase1] && RunStage(kStages[0]) && RunStage(kStages[1])) {
-        CopyBits(m_planes[kResult2].get(), bitmap);
-        m_planes[kBase3] = CTiff::ToMonoBitmap(*m_planes[kResult2]);
-        if (m_planes[kBase3] && RunStage(kStages[2]))
-            CopyBits(m_planes[kResult3].get(), bitmap);
-    }
-    for (auto& plane : m_planes)
-        plane.reset();
+    InkPlane plane(*bitmap);
+    for (const Stage& stage : kStages)
+        RunStage(plane, stage);
+    plane.StoreInto(*bitmap);
 }

@@ -1,11 +1,12 @@
-// The output road's bitmap work on a job-sized raster (1344 x 2500 dots, 1 bit) and the halftone of a
-// 2000 x 2000 grey image, each beside a plain memcpy of the same number of bytes.
-#include <benchmark/benchmark.h>
-
+// The output road's bitmap work on a job-sized raster (1344 x 2500 dots, 1 bit), the merges of two
+// 8-bit job files and the halftones of a 2000 x 2000 grey image, each beside its baseline measured
+// in the same run (bench/Baseline.h): a memcpy of the bytes it reads and writes, or for the files
+// the same reads and writes with no work.
 #include <QTemporaryDir>
 #include <cstring>
-#include <vector>
+#include <memory>
 
+#include "bench/Baseline.h"
 #include "imaging/MonoBits.h"
 #include "imaging/Tiff.h"
 
@@ -44,50 +45,30 @@ std::unique_ptr<CBitmap> Copy(const CBitmap& b)
     return c;
 }
 
-// Each operation consumes its input, so every iteration starts from a copy made outside the timing.
+// An operation that consumes its bitmap: each iteration starts from a copy made outside the timing,
+// and the result is freed outside it too.
+struct Consumed {
+    std::unique_ptr<CBitmap> input, output;
+};
+
 template <class Op>
 void Consuming(benchmark::State& state, const CBitmap& source, Op op)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto input = Copy(source);
-        state.ResumeTiming();
-        auto out = op(std::move(input));
-        benchmark::DoNotOptimize(out->Bits());
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(source.ByteCount()));
+    bench::Versus(state, bench::MemcpySeconds(source.ByteCount()), [&] { return Consumed {Copy(source), nullptr}; },
+                  [&](Consumed& c) { c.output = op(std::move(c.input)); });
 }
 
-void Memcpy(benchmark::State& state)
-{
-    const std::size_t bytes = std::size_t(state.range(0));
-    std::vector<BYTE> a(bytes, 0x5A), b(bytes);
-    for (auto _ : state) {
-        std::memcpy(b.data(), a.data(), bytes);
-        benchmark::DoNotOptimize(b.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
-}
-
-// Making a new bitmap of the same size (what every consuming operation does once), the input freed:
-// the floor under the operations that return a new bitmap.
+// A new bitmap of the size, freed outside the timing: what every consuming operation makes once.
 void NewBitmap(benchmark::State& state)
 {
     const int w = int(state.range(0)), h = int(state.range(1)), bpp = int(state.range(2));
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto input = std::make_unique<CBitmap>();
-        input->CreateBitmap(w, h, 1, UINT(bpp), nullptr);
-        state.ResumeTiming();
-        auto b = std::make_unique<CBitmap>();
-        b->CreateBitmap(w, h, 1, UINT(bpp), nullptr);
-        benchmark::DoNotOptimize(b->Bits());
-        bytes = b->ByteCount();
-        input.reset();
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
+    const std::size_t bytes = std::size_t(CBitmap::StrideFor(w, bpp)) * std::size_t(h);
+    bench::Versus(state, bench::MemcpySeconds(bytes), [] { return std::unique_ptr<CBitmap>(); },
+                  [&](std::unique_ptr<CBitmap>& b) {
+                      b = std::make_unique<CBitmap>();
+                      b->CreateBitmap(w, h, 1, UINT(bpp), nullptr);
+                      benchmark::DoNotOptimize(b->Bits());
+                  });
 }
 
 void RotateRight(benchmark::State& state)
@@ -111,34 +92,71 @@ void DilateHorizontal(benchmark::State& state)
               [](auto b) { return CTiff::DilateHorizontal(std::move(b)); });
 }
 
+// The die's bottom margin: 141 black rows under the raster.
+void BottomMargin(benchmark::State& state)
+{
+    Consuming(state, *Raster(kJobWidth, kJobHeight, 4),
+              [](auto b) { return CTiff::AddTopBottomMargins(std::move(b), 0, 141, FALSE); });
+}
+
 // The SRCAND combination of one 1-bit raster into another, at an odd bit offset.
 void MergeMonoAnd(benchmark::State& state)
 {
     auto target = Raster(kJobWidth, kJobHeight, 4);
     auto source = Raster(kJobWidth, kJobHeight, 5);
-    for (auto _ : state) {
+    bench::Versus(state, bench::MemcpySeconds(source->ByteCount()), [] { return 0; }, [&](int) {
         BlitBits(*target, 3, 0, kJobWidth, kJobHeight, *source, 0, 0, BlitOp::And);
         benchmark::DoNotOptimize(target->Bits());
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(source->ByteCount()));
+    });
 }
 
-// MergeTiffAnd of two 8-bit job files: two reads, the AND and one write.
-void MergeTiffAnd(benchmark::State& state)
+// Writing and reading a 1-bit job file, beside writing or reading its bytes with no work.
+void SaveMonoTiff(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QString a = dir.path() + "/a.tif", b = dir.path() + "/b.tif";
+    const QString path = dir.filePath("m.tif"), plain = dir.filePath("plain.tif");
+    auto raster = Raster(kJobWidth, kJobHeight, 6);
+    CTiff tiff;
+    tiff.SaveMonoTiff(path, *raster, 600);
+    const std::size_t bytes = std::size_t(bench::ReadAll(path).size());
+    bench::Versus(state, bench::FileIoSeconds({}, plain, bytes), [] { return 0; },
+                  [&](int) { benchmark::DoNotOptimize(tiff.SaveMonoTiff(path, *raster, 600)); });
+}
+
+void LoadMonoTiff(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("m.tif");
+    CTiff tiff;
+    tiff.SaveMonoTiff(path, *Raster(kJobWidth, kJobHeight, 7), 600);
+    bench::Versus(state, bench::FileIoSeconds({path}, dir.filePath("none"), 0),
+                  [] { return std::unique_ptr<CBitmap>(); },
+                  [&](std::unique_ptr<CBitmap>& b) { b = tiff.LoadTiff(path); });
+}
+
+// MergeTiffAnd and MergeTiffXor of two 8-bit job files: two reads, the combination and one write,
+// beside the two reads and the write alone.
+void MergeTiff(benchmark::State& state, bool isAnd)
+{
+    QTemporaryDir dir;
+    const QString a = dir.path() + "/a.tif", b = dir.path() + "/b.tif", original = dir.path() + "/o.tif";
     CTiff tiff;
     auto grey = GreyImage(kJobWidth, kJobHeight);
     tiff.SaveGreyTiff(b, *grey, 600);
-    for (auto _ : state) {
-        state.PauseTiming();
-        tiff.SaveGreyTiff(a, *grey, 600);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(tiff.MergeTiffAnd(a, b));
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * kJobWidth * kJobHeight);
+    tiff.SaveGreyTiff(original, *grey, 600);
+    const QByteArray first = bench::ReadAll(original);
+    const double io = bench::FileIoSeconds({original, b}, dir.path() + "/plain.tif", std::size_t(first.size()));
+    bench::Versus(
+        state, io,
+        [&] {
+            bench::CopyFile(original, a);
+            return 0;
+        },
+        [&](int) { benchmark::DoNotOptimize(isAnd ? tiff.MergeTiffAnd(a, b) : tiff.MergeTiffXor(a, b)); });
 }
+
+void MergeTiffAnd(benchmark::State& state) { MergeTiff(state, true); }
+void MergeTiffXor(benchmark::State& state) { MergeTiff(state, false); }
 
 void Halftone(benchmark::State& state)
 {
@@ -152,20 +170,17 @@ void HalftoneLabel(benchmark::State& state)
 
 }  // namespace
 
-constexpr std::int64_t kMonoBytes = std::int64_t(((kJobWidth + 15) / 16) * 2) * kJobHeight;
-constexpr std::int64_t kGreyFileBytes = std::int64_t(kJobWidth) * kJobHeight;
-constexpr std::int64_t kGreyImageBytes = std::int64_t(kGreySide) * kGreySide * 4;
-
-BENCHMARK(Memcpy)->Arg(kMonoBytes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(NewBitmap)->Args({kJobWidth, kJobHeight, 1})->Unit(benchmark::kMicrosecond);
-BENCHMARK(RotateRight)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RotateLeft)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DilateDown)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DilateHorizontal)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MergeMonoAnd)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Memcpy)->Arg(kGreyFileBytes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MergeTiffAnd)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Memcpy)->Arg(kGreyImageBytes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(NewBitmap)->Args({kGreySide, kGreySide, 32})->Unit(benchmark::kMicrosecond);
-BENCHMARK(Halftone)->Unit(benchmark::kMicrosecond);
-BENCHMARK(HalftoneLabel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NewBitmap)->Args({kJobWidth, kJobHeight, 1})->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(RotateRight)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(RotateLeft)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(DilateDown)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(DilateHorizontal)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(BottomMargin)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(MergeMonoAnd)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(SaveMonoTiff)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(LoadMonoTiff)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(MergeTiffAnd)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(MergeTiffXor)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(NewBitmap)->Args({kGreySide, kGreySide, 32})->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(Halftone)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+BENCHMARK(HalftoneLabel)->Unit(benchmark::kMicrosecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);

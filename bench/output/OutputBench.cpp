@@ -1,6 +1,6 @@
 // The output road of one M74 face (78 x 28 mm, a 780 x 1946-dot die): both passes rendered at
 // 600 dpi (the first dilated and thickened), graded and merged, through the work files; and the
-// steps on their own. On this machine the whole road took 40 to 48 ms (33 to 39 ms CPU).
+// steps on their own, beside their baselines (bench/Baseline.h).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -8,6 +8,7 @@
 
 #include "app/AppState.h"
 #include "app/StampModel.h"
+#include "bench/Baseline.h"
 #include "imaging/Tiff.h"
 #include "model/GlyphoryDoc.h"
 #include "output/Convert.h"
@@ -82,7 +83,7 @@ void BM_M74DieRoad(benchmark::State& state)
         benchmark::DoNotOptimize(tiff.MergeTiffAnd(road.first, road.second));
     }
 }
-BENCHMARK(BM_M74DieRoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M74DieRoad)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::Minimum);
 
 void BM_M74RenderPass0(benchmark::State& state)
 {
@@ -90,7 +91,7 @@ void BM_M74RenderPass0(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(road.doc->RenderDieTiff(road.first, 600, 0));
 }
-BENCHMARK(BM_M74RenderPass0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M74RenderPass0)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::Minimum);
 
 void BM_M74RenderPass1(benchmark::State& state)
 {
@@ -98,40 +99,66 @@ void BM_M74RenderPass1(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(road.doc->RenderDieTiff(road.second, 600, 1));
 }
-BENCHMARK(BM_M74RenderPass1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M74RenderPass1)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::Minimum);
 
+// The three stages of thickening the turned and dilated die, beside a memcpy of its bits for each.
 void BM_M74Thickening(benchmark::State& state)
 {
     Road road;
     road.doc->RenderDieTiff(road.first, 600, 1);
     CTiff tiff;
     std::unique_ptr<CBitmap> die = tiff.LoadTiff(road.first);
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::unique_ptr<CBitmap> copy = CTiff::ToMonoBitmap(*die);
-        state.ResumeTiming();
-        CDotPlus().Process(copy.get());
-    }
+    bench::Versus(state, 3 * bench::MemcpySeconds(die->ByteCount()), [&] { return CTiff::ToMonoBitmap(*die); },
+                  [](std::unique_ptr<CBitmap>& copy) { CDotPlus().Process(copy.get()); });
 }
-BENCHMARK(BM_M74Thickening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M74Thickening)->Unit(benchmark::kMillisecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
 
+// Grading the first pass in place, beside reading the 1-bit file and writing the 8-bit one.
 void BM_M74Grading(benchmark::State& state)
 {
     Road road;
     road.doc->RenderDieTiff(road.second, 600, 0);
-    QFile::remove(road.first);
-    for (auto _ : state) {
-        state.PauseTiming();
-        QFile::copy(road.second, road.first);
-        state.ResumeTiming();
-        CConvert convert;
-        benchmark::DoNotOptimize(convert.Convert(road.first, FALSE, FALSE));
-        state.PauseTiming();
-        QFile::remove(road.first);
-        state.ResumeTiming();
-    }
+    CTiff tiff;
+    std::unique_ptr<CBitmap> die = tiff.LoadTiff(road.second);
+    const std::size_t greyBytes = 256 + std::size_t(die->Width()) * std::size_t(die->Height());
+    const double io = bench::FileIoSeconds({road.second}, road.dir.filePath(QStringLiteral("plain")), greyBytes);
+    bench::Versus(
+        state, io,
+        [&] {
+            bench::CopyFile(road.second, road.first);
+            return 0;
+        },
+        [&](int) {
+            CConvert convert;
+            benchmark::DoNotOptimize(convert.Convert(road.first, FALSE, FALSE));
+        });
 }
-BENCHMARK(BM_M74Grading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M74Grading)->Unit(benchmark::kMillisecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
+
+// Merging the two graded passes, beside reading both and writing one.
+void BM_M74Merge(benchmark::State& state)
+{
+    Road road;
+    const QString first = road.dir.filePath(QStringLiteral("first")), second = road.dir.filePath(QStringLiteral("second"));
+    road.doc->RenderDieTiff(first, 600, 0);
+    road.doc->RenderDieTiff(second, 600, 1);
+    CConvert convert;
+    convert.Convert(first, FALSE, FALSE);
+    convert.Convert(second, TRUE, FALSE);
+    const std::size_t bytes = std::size_t(bench::ReadAll(first).size());
+    const double io = bench::FileIoSeconds({first, second}, road.dir.filePath(QStringLiteral("plain")), bytes);
+    bench::Versus(
+        state, io,
+        [&] {
+            bench::CopyFile(first, road.first);
+            return 0;
+        },
+        [&](int) {
+            CTiff tiff;
+            benchmark::DoNotOptimize(tiff.MergeTiffAnd(road.first, second));
+        });
+}
+BENCHMARK(BM_M74Merge)->Unit(benchmark::kMillisecond)->UseManualTime()->ComputeStatistics("min", bench::Minimum);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <malloc.h>
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiTypes.h"
@@ -30,8 +31,26 @@ int CBitmap::StrideFor(int width, int bitsPerPixel)
     return width * 4;
 }
 
+namespace {
+
+// Bitmaps of a few megabytes come and go many times per paint and per print job. Left to itself,
+// glibc gives each back to the system when it is freed, and the next one faults all its pages in
+// again, which costs many times more than clearing them: freed memory stays for the next instead.
+void KeepFreedMemoryForReuse()
+{
+    static const bool kept = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        return true;
+    }();
+    (void)kept;
+}
+
+}  // namespace
+
 BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits)
 {
+    KeepFreedMemoryForReuse();
     if (planes != 1 || (bitsPerPixel != 1 && bitsPerPixel != 32) || width <= 0 || height <= 0
         || width > kMaxSide || height > kMaxSide)
         return FALSE;
@@ -39,9 +58,11 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel
     m_height = height;
     m_bpp = int(bitsPerPixel);
     m_stride = StrideFor(width, m_bpp);
-    m_bits.assign(size_t(m_stride) * size_t(height), 0);
+    const size_t bytes = size_t(m_stride) * size_t(height);
     if (bits)
-        std::memcpy(m_bits.data(), bits, m_bits.size());
+        m_bits.assign(static_cast<const BYTE*>(bits), static_cast<const BYTE*>(bits) + bytes);
+    else
+        m_bits.assign(bytes, 0);
     return TRUE;
 }
 

@@ -224,7 +224,18 @@ TEST_P(EditionSession, FileNewOffersTheEditionsModels)
         10000, QStringLiteral("the grid to go"));
     m_desktop->Click(showGrid);
     ParkMouse();
-    WaitForFace(int(first.widthMm * 100), int(first.heightMm * 100), step);
+    const FaceMap shown = WaitForFace(int(first.widthMm * 100), int(first.heightMm * 100), step);
+
+    Step(QStringLiteral("Ctrl with the keypad's minus: Zoom Out to 75 %"));
+    Keys(QStringLiteral("ctrl+KP_Subtract"));
+    WaitUntil(
+        [&] {
+            const QImage shot = m_desktop->Screenshot();
+            const std::optional<FaceMap> face = FindFace(shot, WhiteArea(shot, MainWindow().geometry),
+                int(first.widthMm * 100), int(first.heightMm * 100), step);
+            return face && std::abs(face->sx - shown.sx * 0.75) < shown.sx * 0.03;
+        },
+        10000, QStringLiteral("the face at three quarters of its size"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionSession,

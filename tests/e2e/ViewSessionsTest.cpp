@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "app/StampModel.h"
 #include "output/MachineCommands.h"
 #include "tests/e2e/Expected.h"
 #include "tests/e2e/ViewSession.h"
@@ -33,9 +34,12 @@ TEST_F(ViewSession, TextAndFrameMadeWithTheToolsAreSavedAndOpenedAgain)
     WaitForMainTitle(QLatin1String(kMainTitle));
     OpenDocument(QStringLiteral("approved.glf"));
     ParkMouse();
-    face = WaitForFace(kFaceWidth, kFaceHeight, 100);
-    const QImage shot = Screenshot(QStringLiteral("opened"));
-    EXPECT_GT(DarkPixels(shot, face.Rect()), 500);
+    // The same model in the same window lies where the new face lay; its frame now covers the
+    // grid lines the face is found by.
+    Step(QStringLiteral("the opened face shows its text and frame"));
+    WaitUntil([&] { return DarkPixels(m_desktop->Screenshot(), face.Rect()) > 500; }, 20000,
+              QStringLiteral("dark pixels of the text and frame in the face"));
+    Screenshot(QStringLiteral("opened"));
 
     std::unique_ptr<CStamper> saved = ReadFaceFile(path);
     ASSERT_TRUE(saved);
@@ -145,7 +149,9 @@ TEST_F(ViewSession, JpegAndTiffExportsLandInTheirFolders)
     QImageReader reader(tiff);
     const QImage face = reader.read();
     EXPECT_EQ(std::lround(face.dotsPerMeterX() * 0.0254), 600);
-    // 40 x 11 mm at 600 dpi.
-    EXPECT_NEAR(face.width(), 945, 2);
-    EXPECT_NEAR(face.height(), 260, 2);
+    // The model's die raster at 600 dpi: the face with its margin.
+    const CStampModel* model = FindStampModel(QLatin1String(kModel));
+    ASSERT_TRUE(model);
+    EXPECT_EQ(face.width(), model->m_nWidthDots);
+    EXPECT_EQ(face.height(), model->m_nHeightDots);
 }

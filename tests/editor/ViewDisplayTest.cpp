@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -375,6 +376,19 @@ struct MenuWhilePicking : CModelPickerLink {
         return previous->PickModel(choice);
     }
 };
+
+TEST_F(ViewDisplay, TheModelListFollowsTheActiveDocument)
+{
+    EXPECT_TRUE(frame->m_comboModel->currentText().startsWith("M54"));
+    PickOneModel m60("M60", 40.0, 11.0);
+    CGlyphoryDoc* second = NewDocument();
+    ASSERT_TRUE(second);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->m_comboModel->currentText().startsWith("M60"));
+    frame->MdiArea()->activatePreviousSubWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->m_comboModel->currentText().startsWith("M54"));
+}
 
 TEST_F(ViewDisplay, TheDocumentMenuComesWithTheShownWindow)
 {

@@ -398,7 +398,9 @@ TEST_F(ViewInput, TheViewsOwnKeys)
     ASSERT_TRUE(a1);
     EXPECT_EQ(a1->m_rect.top, 300);
     EXPECT_EQ(a1->m_rect.left, 310);
+    doc->SetModifiedFlag(FALSE);  // as after a save
     Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(doc->IsModified());
     const CItem* a2 = face().m_items.GetAt(face().m_items.FindIndex(face().m_items.GetCount() - 2));
     EXPECT_EQ(a2->m_rect.top, 310);
     // Undo made the bars forget what they showed, so they refill.

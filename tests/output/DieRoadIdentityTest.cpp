@@ -78,13 +78,8 @@ CItem* Shape(int kind, RECT rect, double thickness, int reversed = 0, bool fill 
 // A grey picture with a diagonal ramp and a dark spot, so every halftone level is met.
 CItem* GreyRamp(RECT rect, int w, int h)
 {
-    auto* item = new CItem;
-    item->m_nKind = kItemImage;
-    item->m_rect = rect;
-    item->m_nImageWidth = w;
-    item->m_nImageHeight = h;
-    item->m_bGreyImage = 1;
-    BYTE* bits = item->AllocImage(w * h * 4);
+    CItem* item = NewGreyImageItem(rect, w, h);
+    BYTE* bits = item->m_pImageBits;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             BYTE* p = bits + (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4;

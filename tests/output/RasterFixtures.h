@@ -125,7 +125,8 @@ inline GreyFile ReadGrey(const QString& path)
     f.width = header.m_nWidth;
     f.height = header.m_nHeight;
     f.dpi = header.m_nXResolution;
-    ReadTiffPixels(name.constData(), header, std::size_t(f.width), f.bytes);
+    if (const TiffPixels pixels = ReadTiffPixels(name.constData(), header, std::size_t(f.width)))
+        f.bytes.assign(pixels.get(), pixels.get() + std::size_t(f.width) * std::size_t(f.height));
     return f;
 }
 
@@ -155,8 +156,9 @@ inline std::vector<std::string> Block(int w, int h)
     return std::vector<std::string>(std::size_t(h), std::string(std::size_t(w), '#'));
 }
 
-// A grey image item over rect, every pixel of grey value grey.
-inline CItem* AddGreyPicture(CStamper& face, RECT rect, int grey, int w = 4, int h = 4)
+// A grey image item of w x h pixels over rect, not yet on a face; its pixels (blue, green, red, 0)
+// all 0 at m_pImageBits.
+inline CItem* NewGreyImageItem(RECT rect, int w, int h)
 {
     auto* item = new CItem;
     item->m_nKind = kItemImage;
@@ -164,11 +166,17 @@ inline CItem* AddGreyPicture(CStamper& face, RECT rect, int grey, int w = 4, int
     item->m_nImageWidth = w;
     item->m_nImageHeight = h;
     item->m_bGreyImage = 1;
-    BYTE* bits = item->AllocImage(w * h * 4);
-    for (int i = 0; i < w * h; ++i) {
+    item->AllocImage(w * h * 4);
+    return item;
+}
+
+// A grey image item over rect, every pixel of grey value grey.
+inline CItem* AddGreyPicture(CStamper& face, RECT rect, int grey, int w = 4, int h = 4)
+{
+    CItem* item = NewGreyImageItem(rect, w, h);
+    BYTE* bits = item->m_pImageBits;
+    for (int i = 0; i < w * h; ++i)
         bits[i * 4] = bits[i * 4 + 1] = bits[i * 4 + 2] = BYTE(grey);
-        bits[i * 4 + 3] = 0;
-    }
     face.m_items.AddTail(item);
     return item;
 }
