@@ -126,6 +126,16 @@ struct EditorFixture : ::testing::Test {
         return dynamic_cast<CGlyphoryDoc*>(document);
     }
     CStamper& Face(CGlyphoryDoc* doc) { return *doc->m_pStamper; }
+    // A file of the fuzz corpus (tests/fuzz/corpus/glf) opened as File Open would, shown.
+    CGlyphoryDoc* OpenCorpusDocument(const char* name)
+    {
+        CDocument* document = DocManager().OpenDocumentFile(
+            QStringLiteral(GLYPHORY_SOURCE_DIR "/tests/fuzz/corpus/glf/") + QString::fromLatin1(name));
+        QCoreApplication::processEvents();
+        return dynamic_cast<CGlyphoryDoc*>(document);
+    }
+    // Documents that read cleanly with a face width of -2^31, or a width and height of 2^31 - 1.
+    static constexpr const char* kDamagedFaceSizes[] = {"m32-width-int-min.glf", "m32-size-int-max.glf"};
 
     // The popup captions of the menu bar, and the entries of one popup ("-" for a separator).
     QStringList MenuCaptions() const

@@ -160,13 +160,10 @@ TEST_F(ViewDisplay, GridAndFaceOutlineArePainted)
 
 TEST_F(ViewDisplay, ADamagedFaceSizePaintsAtEveryZoom)
 {
-    // Documents that read cleanly with a face width of -2^31, or a width and height of 2^31 - 1,
-    // open, paint and zoom.
-    for (const char* name : {"m32-width-int-min.glf", "m32-size-int-max.glf"}) {
+    // Faces far beyond any stamp open, paint and zoom.
+    for (const char* name : kDamagedFaceSizes) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(DocManager().OpenDocumentFile(QStringLiteral(GLYPHORY_SOURCE_DIR "/tests/fuzz/corpus/glf/") +
-                                                  QString::fromLatin1(name)));
-        QApplication::processEvents();
+        ASSERT_TRUE(OpenCorpusDocument(name));
         CGlyphoryView* view = View();
         ASSERT_TRUE(view);
         ASSERT_GE(std::abs(double(view->GetFace()->m_nWidth)), double(INT32_MAX));

@@ -217,14 +217,11 @@ TEST_F(ViewOutput, ProofPageCentresTheFaceWithCropMarksAndWatermark)
 
 TEST_F(ViewOutput, ADamagedFaceSizeGivesAProofPageAndAJpegOrItsMessage)
 {
-    // Documents that read cleanly with a face width of -2^31, or a width and height of 2^31 - 1:
-    // the proof page draws and the JPEG export writes the picture or reports that it could not,
-    // without overflowing.
-    for (const char* name : {"m32-width-int-min.glf", "m32-size-int-max.glf"}) {
+    // Faces far beyond any stamp: the proof page draws and the JPEG export writes the picture or
+    // reports that it could not, without overflowing.
+    for (const char* name : kDamagedFaceSizes) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(DocManager().OpenDocumentFile(QStringLiteral(GLYPHORY_SOURCE_DIR "/tests/fuzz/corpus/glf/") +
-                                                  QString::fromLatin1(name)));
-        QApplication::processEvents();
+        ASSERT_TRUE(OpenCorpusDocument(name));
         ASSERT_GE(std::abs(double(View()->GetFace()->m_nWidth)), double(INT32_MAX));
         PrinterPage page(2000, 1400, 600);
         View()->OnDraw(&page);
