@@ -85,6 +85,25 @@ bool GreyLoadHolds(const QString& path, const CBitmap& shown, const QString& wor
     return true;
 }
 
+// A value array of the first directory lies over the file's first two bytes, the mark that tells
+// an ordinary file from a stock image: the two readers then read different values from it.
+bool ValuesReachTheMark(const QByteArray& bytes)
+{
+    auto u16 = [&](qsizetype at) { return at + 2 <= bytes.size() ? unsigned(uchar(bytes[at])) | unsigned(uchar(bytes[at + 1])) << 8 : 0u; };
+    auto u32 = [&](qsizetype at) { return at + 4 <= bytes.size() ? u16(at) | u16(at + 2) << 16 : 0u; };
+    const qsizetype directory = qsizetype(u32(4));
+    const unsigned entries = u16(directory);
+    for (unsigned i = 0; i < entries; ++i) {
+        const qsizetype entry = directory + 2 + qsizetype(i) * 12;
+        static const unsigned kTypeSize[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+        const unsigned type = u16(entry + 2);
+        const unsigned long long bytesOfValues = (type < 13 ? kTypeSize[type] : 0) * (unsigned long long)u32(entry + 4);
+        if (bytesOfValues > 4 && u32(entry + 8) < 2)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::size_t TiffReaderAllocationLimit(std::size_t size) { return 4 * size + (std::size_t(1) << 16); }
@@ -121,8 +140,8 @@ bool TiffReaderHoldsOn(const std::uint8_t* data, std::size_t size)
     if (mono && !MonoLoadHolds(ordinary, *mono, work))
         return false;
     // One bit per sample: both readers load the file or neither does (their pixels may differ where
-    // a strip covers the mark itself).
-    if (header && ordinary.m_nBitsPerSample == 1 &&
+    // a strip covers the mark itself, and their values where a value array does).
+    if (header && ordinary.m_nBitsPerSample == 1 && !ValuesReachTheMark(bytes) &&
         (bool(mono) != bool(stockImage) ||
          (mono && (mono->Width() != stockImage->Width() || mono->Height() != stockImage->Height()))))
         return false;
