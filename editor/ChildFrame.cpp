@@ -14,11 +14,6 @@ CGlyphoryView* CChildFrame::GetView() const
     return qobject_cast<CGlyphoryView*>(widget());
 }
 
-void CChildFrame::ActivateFrame()
-{
-    CMDIChildWnd::ActivateFrame();
-}
-
 void CChildFrame::InitialUpdateFrame()
 {
     if (CGlyphoryView* view = GetView())

@@ -1,4 +1,5 @@
-// The frame of every document window: its view is shown maximised in the main frame, and the
+// The frame of every document window: its view is shown maximised in the main frame (as every
+// document window activates, CMDIChildWnd::ActivateFrame), and the
 // main frame's requests (refresh the bars, repaint) reach the view through it.
 #pragma once
 
@@ -13,8 +14,6 @@ public:
 
     CGlyphoryView* GetView() const;
 
-    // Always maximised, whatever is asked.
-    void ActivateFrame() override;
     // The view's initial update, then the window shown.
     void InitialUpdateFrame() override;
     void DestroyFrame() override;

@@ -16,7 +16,11 @@
 #include "editor/ViewCursors.h"
 #include "model/GlyphoryDoc.h"
 #include "model/MainFrameLink.h"
+#include "model/ModelMath.h"
 #include "platform/gdi/Gdi.h"
+
+using modelmath::Centred;
+using modelmath::ClampToInt;
 
 namespace {
 
@@ -59,6 +63,19 @@ void CGlyphoryView::DetachDocument()
     m_pDocument = nullptr;
 }
 
+void CGlyphoryView::RemoveItem(CItem* item)
+{
+    CStamper* face = GetFace();
+    if (!face || !item)
+        return;
+    if (item == face->m_pCurrent) {
+        item->m_pCaret = nullptr;
+        face->m_pCurrent = nullptr;
+    }
+    face->m_items.Delete(item);
+    MainFrame().ClearToolbarItem();
+}
+
 CStamper* CGlyphoryView::GetFace() const
 {
     return m_pDocument ? m_pDocument->m_pStamper.get() : nullptr;
@@ -85,19 +102,17 @@ bool CGlyphoryView::PrepareViewDC(CDC* dc) const
     dc->SetWindowExt(d, d);
 
     // Centred in 64 bits: a damaged document's face size may lie anywhere in the int range.
-    auto centred = [](long long room, long long size) { return LONG((room - size) / 2); };
     SIZE offset;
     if (ZoomFactor() > 1.0) {
-        offset = SIZE {centred(face->m_nCanvasWidth, face->m_nWidth), centred(face->m_nCanvasHeight, face->m_nHeight)};
+        offset = SIZE {Centred(face->m_nCanvasWidth, face->m_nWidth), Centred(face->m_nCanvasHeight, face->m_nHeight)};
     } else {
         SIZE inUnits {client.width(), client.height()};
         dc->DPtoLP(&inUnits);
-        offset = SIZE {centred(inUnits.cx, face->m_nWidth), centred(inUnits.cy, face->m_nHeight)};
+        offset = SIZE {Centred(inUnits.cx, face->m_nWidth), Centred(inUnits.cy, face->m_nHeight)};
     }
     dc->LPtoDP(&offset);
     const POINT scroll = GetScrollPosition();
-    auto origin = [](long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
-    dc->SetViewportOrg(origin((long long)offset.cx - scroll.x), origin((long long)offset.cy - scroll.y));
+    dc->SetViewportOrg(ClampToInt((long long)offset.cx - scroll.x), ClampToInt((long long)offset.cy - scroll.y));
     return true;
 }
 
@@ -196,7 +211,6 @@ void CGlyphoryView::OnZoomOut()
 
 void CGlyphoryView::OnInitialUpdate()
 {
-    m_bInitialUpdateDone = true;
     OnUpdate(nullptr);
     SetScrollSizes(SIZE {100, 100});
 }
@@ -212,13 +226,6 @@ void CGlyphoryView::resizeEvent(QResizeEvent* event)
 void CGlyphoryView::scrollContentsBy(int, int)
 {
     Invalidate();
-}
-
-void CGlyphoryView::showEvent(QShowEvent* event)
-{
-    QAbstractScrollArea::showEvent(event);
-    if (!m_bInitialUpdateDone)
-        OnInitialUpdate();
 }
 
 // --- painting ----------------------------------------------------------------------------------
@@ -382,27 +389,21 @@ void CGlyphoryView::OnTimer(UINT id)
         return;
     m_bCaretPhase = m_bCaretPhase ? 0 : 1;
     CWindowDC dc(&m_client);
-    DrawCaret(&dc);
     // The caret's pixels go to the screen alone; this is no paint of the face.
-    const RECT segment = item->m_pCaret->m_rcCaret;
-    const POINT a = LogicalToClient(POINT {segment.left, segment.top});
-    const POINT b = LogicalToClient(POINT {segment.right, segment.bottom});
-    const QRect area = QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)))
-                           .adjusted(-kCaretPenWidth, -kCaretPenWidth, kCaretPenWidth, kCaretPenWidth)
-                           .intersected(QRect(QPoint(0, 0), viewport()->size()));
+    const QRect area = DrawCaret(&dc).intersected(QRect(QPoint(0, 0), viewport()->size()));
     if (area.isEmpty())
         return;
     m_caretRepaint = m_caretRepaint.united(area);
     viewport()->update(area);
 }
 
-void CGlyphoryView::DrawCaret(CDC* dc)
+QRect CGlyphoryView::DrawCaret(CDC* dc)
 {
     const CStamper* face = GetFace();
     const CItem* item = face ? face->m_pCurrent : nullptr;
     if (RenderForOutput || !item || !item->IsText() || item->m_bSelected || !item->m_pCaret ||
         item->GetSelectedCharCount() > 0)
-        return;
+        return QRect();
     const RECT segment = item->m_pCaret->m_rcCaret;
     const POINT from = LogicalToClient(POINT {segment.left, segment.top});
     const POINT to = LogicalToClient(POINT {segment.right, segment.bottom});
@@ -414,6 +415,8 @@ void CGlyphoryView::DrawCaret(CDC* dc)
     dc->LineTo(to);
     dc->SetROP2(oldRop);
     dc->SelectObject(oldPen);
+    return QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)), QPoint(std::max(from.x, to.x), std::max(from.y, to.y)))
+        .adjusted(-kCaretPenWidth, -kCaretPenWidth, kCaretPenWidth, kCaretPenWidth);
 }
 
 // --- cursors -----------------------------------------------------------------------------------

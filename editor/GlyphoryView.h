@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QRect>
 #include <QStringList>
 #include <QTimer>
 
@@ -63,7 +64,8 @@ public:
     void OnDraw(CDC* dc);
     void DrawBuffered(CDC* dc);
     void DrawRubberBand(CDC* dc);
-    void DrawCaret(CDC* dc);
+    // The client rectangle of the inverted line, empty when no caret is drawn.
+    QRect DrawCaret(CDC* dc);
     void SetToolCursor(int code);
     void UpdateFontBar();
     // Timer 1: the caret's blink.
@@ -187,13 +189,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     bool IsViewKey(const QKeyEvent* event) const;
     void StartDrag(int x, int y);
     void MovePointerTo(POINT facePoint);
     void ApplyFirstPaintRename();
+    // Takes item out of the face and deletes it; the bars forget what they showed.
+    void RemoveItem(CItem* item);
     void UpdateScrollBars();
     double ZoomFactor() const { return m_dZoomFactors[m_nZoom]; }
     template <class Value, class Convert>
@@ -205,5 +208,4 @@ private:
     QTimer m_caretTimer;
     QRect m_caretRepaint;            // pending repaint of the caret alone
     bool m_bCaptured = false;
-    bool m_bInitialUpdateDone = false;
 };

@@ -321,9 +321,7 @@ void CGlyphoryView::OnLButtonUp(UINT, POINT)
         const bool tooSmall = current->m_nKind == kItemLine ? width < kSmallestItem && height < kSmallestItem
                                                              : width < kSmallestItem || height < kSmallestItem;
         if (tooSmall) {
-            face->m_pCurrent = nullptr;
-            face->m_items.Delete(current);
-            MainFrame().ClearToolbarItem();
+            RemoveItem(current);
             m_nMode = m_nCreateTool;  // the tool stays active
             m_nCreateTool = -1;
             Invalidate();

@@ -30,9 +30,13 @@
 #include "model/DcState.h"
 #include "model/GlyphoryDoc.h"
 #include "model/MainFrameLink.h"
+#include "model/ModelMath.h"
 #include "platform/Dialog.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/sink.h"
+
+using modelmath::Centred;
+using modelmath::ClampToInt;
 
 namespace {
 
@@ -55,19 +59,14 @@ QString WatermarkWord(int language)
     return QString::fromUtf16(known ? kWatermarkWords[language] : kWatermarkWords[0]);
 }
 
-// Two lines at each corner of a w x h face, continuing its edges.
-// A coordinate beside a face's, held within the int range (damaged documents reach its ends).
-int Beside(long long v)
-{
-    return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
-
+// Two lines at each corner of a w x h face, continuing its edges; coordinates beside the face's are
+// held within the int range (damaged documents reach its ends).
 void DrawCropMarks(CDC* dc, int w, int h)
 {
     DcState state(dc);
     state.SelectStock(BLACK_PEN);
-    const int wEnd = Beside((long long)w + kCropEnd), wGap = Beside((long long)w + kCropGap);
-    const int hEnd = Beside((long long)h + kCropEnd), hGap = Beside((long long)h + kCropGap);
+    const int wEnd = ClampToInt((long long)w + kCropEnd), wGap = ClampToInt((long long)w + kCropGap);
+    const int hEnd = ClampToInt((long long)h + kCropEnd), hGap = ClampToInt((long long)h + kCropGap);
     const POINT segments[8][2] = {
         {{-kCropEnd, 0}, {-kCropGap, 0}}, {{0, -kCropEnd}, {0, -kCropGap}},
         {{wEnd, 0}, {wGap, 0}},           {{w, -kCropEnd}, {w, -kCropGap}},
@@ -113,19 +112,8 @@ private:
 void ClipToFace(CDC* dc, POINT origin, SIZE face)
 {
     CRgn region;
-    region.CreateRectRgn(origin.x, origin.y, Beside((long long)origin.x + face.cx), Beside((long long)origin.y + face.cy));
+    region.CreateRectRgn(origin.x, origin.y, ClampToInt((long long)origin.x + face.cx), ClampToInt((long long)origin.y + face.cy));
     dc->SelectClipRgn(&region, RGN_COPY);
-}
-
-// Takes item out of the face and deletes it.
-void DeleteItem(CStamper& face, CItem* item)
-{
-    if (item == face.m_pCurrent) {
-        item->m_pCaret = nullptr;
-        face.m_pCurrent = nullptr;
-    }
-    face.m_items.Delete(item);
-    MainFrame().ClearToolbarItem();
 }
 
 // A text item drawn alone into a 1-bit bitmap at 600 dpi, its top-left corner at (0, 0), with
@@ -230,8 +218,7 @@ void CGlyphoryView::DrawProofPage(CDC* dc)
     const int w = face->m_nWidth, h = face->m_nHeight;
     SIZE pixels {w, h};
     dc->LPtoDP(&pixels);
-    const POINT origin {LONG(((long long)dc->GetDeviceCaps(HORZRES) - pixels.cx) / 2),
-                        LONG(((long long)dc->GetDeviceCaps(VERTRES) - pixels.cy) / 2)};
+    const POINT origin {Centred(dc->GetDeviceCaps(HORZRES), pixels.cx), Centred(dc->GetDeviceCaps(VERTRES), pixels.cy)};
     dc->SetViewportOrg(origin);
 
     DrawCropMarks(dc, w, h);
@@ -322,7 +309,7 @@ void CGlyphoryView::ExportJpeg(CDC* displayDc)
     memory.SetMapMode(MM_ANISOTROPIC);
     memory.SetViewportExt(100, 100);
     memory.SetWindowExt(kJpegWindowExt, kJpegWindowExt);
-    const int cw = Beside((long long)w + 2 * kJpegMargin), ch = Beside((long long)h + 2 * kJpegMargin);
+    const int cw = ClampToInt((long long)w + 2 * kJpegMargin), ch = ClampToInt((long long)h + 2 * kJpegMargin);
     SIZE canvas {cw, ch};
     memory.LPtoDP(&canvas);
     bool written = false;
@@ -331,7 +318,7 @@ void CGlyphoryView::ExportJpeg(CDC* displayDc)
         memory.FillSolidRect(0, 0, cw, ch, RGB(255, 255, 255));
         SIZE pixels {w, h};
         memory.LPtoDP(&pixels);
-        const POINT origin {LONG(((long long)canvas.cx - pixels.cx) / 2), LONG(((long long)canvas.cy - pixels.cy) / 2)};
+        const POINT origin {Centred(canvas.cx, pixels.cx), Centred(canvas.cy, pixels.cy)};
         memory.SetViewportOrg(origin);
         DrawWatermark(&memory, w, h);
         DrawCropMarks(&memory, w, h);
@@ -393,7 +380,7 @@ void CGlyphoryView::OnTextToImage()
         std::unique_ptr<CBitmap> bitmap = TextBitmap(*item);
         // Only a text that became an image goes.
         if (bitmap && face->AddBitmapItem(bitmap.get(), 600, item->m_rect.left, item->m_rect.top))
-            DeleteItem(*face, item);
+            RemoveItem(item);
     }
     Invalidate();
 }
@@ -447,7 +434,7 @@ void CGlyphoryView::OnEditImage()
         return;
     m_pDocument->SaveUndoState(0);
     const int left = image->m_rect.left, top = image->m_rect.top;
-    DeleteItem(*face, image);
+    RemoveItem(image);
     face->AddBitmapItem(edited.get(), dpi, left, top);
     Invalidate();
 }

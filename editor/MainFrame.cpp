@@ -983,13 +983,14 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     }
     // A key goes first to the focus widget; its parents see it only when it is not taken.
     const auto* key = static_cast<QKeyEvent*>(event);
-    // Ctrl with the keypad's + and -: X11's key lookup drops the keypad from the shortcut's
-    // candidates, so the zoom accelerators are matched here.
-    if (widget == QApplication::focusWidget() && key->modifiers() == (Qt::ControlModifier | Qt::KeypadModifier) &&
-        (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Minus)) {
-        OnCommand(key->key() == Qt::Key_Plus ? ID_ZOOM_IN : ID_ZOOM_OUT);
-        return true;
-    }
+    // Accelerators of keypad keys: X11's key lookup drops the keypad from a shortcut's candidates,
+    // so they are matched here.
+    if (widget == QApplication::focusWidget() && (key->modifiers() & Qt::KeypadModifier))
+        for (QAction* accelerator : m_accelerators)
+            if (accelerator->shortcuts().contains(QKeySequence(key->keyCombination()))) {
+                OnCommand(CommandOf(accelerator));
+                return true;
+            }
     if (widget != QApplication::focusWidget() || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
                                                   key->key() != Qt::Key_Tab))
         return false;

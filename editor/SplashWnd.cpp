@@ -61,7 +61,6 @@ BOOL CSplashWnd::Create(QWidget* parent)
         return FALSE;
     m_pOwner = parent;
     setParent(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
     setFixedSize(m_bitmap.size());
@@ -93,6 +92,11 @@ int CSplashWnd::OnCreate()
 
 CSplashWnd::~CSplashWnd()
 {
+    Forget();
+}
+
+void CSplashWnd::Forget()
+{
     if (s_pInstance == this) {
         s_pInstance = nullptr;
         RemoveFilter();
@@ -108,10 +112,7 @@ void CSplashWnd::paintEvent(QPaintEvent*)
 void CSplashWnd::DestroyWindow()
 {
     m_timer.stop();
-    if (s_pInstance == this) {
-        s_pInstance = nullptr;
-        RemoveFilter();
-    }
+    Forget();
     hide();
     QWidget* owner = m_pOwner;
     deleteLater();

@@ -41,6 +41,8 @@ private:
     CSplashWnd() = default;
     ~CSplashWnd() override;
     int OnCreate();
+    // No longer the open splash: its input filter goes.
+    void Forget();
 
     QTimer m_timer;
     QWidget* m_pOwner = nullptr;

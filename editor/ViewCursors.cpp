@@ -90,11 +90,15 @@ QCursor ToolCursor(int code)
     case 18: return QCursor(Qt::SizeFDiagCursor);
     case 16:
     case 17: return QCursor(Qt::SizeBDiagCursor);
-    case 100: return QCursor(CursorPicture(156), kCrossHotSpot.x(), kCrossHotSpot.y());
-    case 101: return QCursor(CursorPicture(160), kCrossHotSpot.x(), kCrossHotSpot.y());
-    case 102: return QCursor(CursorPicture(158), kCrossHotSpot.x(), kCrossHotSpot.y());
-    case 103: return QCursor(CursorPicture(157), kCrossHotSpot.x(), kCrossHotSpot.y());
-    case 104: return QCursor(CursorPicture(159), kCrossHotSpot.x(), kCrossHotSpot.y());
+    case 100:
+    case 101:
+    case 102:
+    case 103:
+    case 104: {
+        // Type, Type (curve), Line, Rectangle and Ellipse Tool.
+        constexpr int kToolPictures[] = {156, 160, 158, 157, 159};
+        return QCursor(CursorPicture(kToolPictures[code - 100]), kCrossHotSpot.x(), kCrossHotSpot.y());
+    }
     default: return QCursor(Qt::ArrowCursor);
     }
 }

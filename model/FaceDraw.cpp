@@ -9,21 +9,12 @@
 
 namespace {
 
+using modelmath::Centred;
 using modelmath::ClampToInt;
+using modelmath::EndOf;
 using modelmath::TruncToInt;
 
 constexpr int kGridReach = 1000000;  // 10 m
-
-// The start of a length centred in a face side, and the end of a length from a start: in 64 bits,
-// so that a damaged file's sizes cannot overflow.
-int Centred(int side, long long length)
-{
-    return ClampToInt(((long long)side - length) / 2);
-}
-int EndOf(int start, long long length)
-{
-    return ClampToInt((long long)start + length);
-}
 
 // The label of a grid line at pos (0.01 mm): whole millimetres, or whole inches and a quote.
 QString GridLabel(int pos, bool inch)

@@ -21,6 +21,18 @@ inline int ClampToInt(long long v)
     return int(std::clamp<long long>(v, -INT_MAX, INT_MAX));
 }
 
+// The start that centres length in side, computed in 64 bits.
+inline int Centred(long long side, long long length)
+{
+    return ClampToInt((side - length) / 2);
+}
+
+// The end of length from start, computed in 64 bits.
+inline int EndOf(long long start, long long length)
+{
+    return ClampToInt(start + length);
+}
+
 // The angle once lowered by 360 when above 360 and once raised by 360 when below 0; angles still
 // outside 0 to 360 (only damaged files bring them) are reduced modulo 360, and an angle that is
 // not finite counts as 0, so that every angle falls in a quadrant.

@@ -10,6 +10,7 @@
 #include "imaging/Tiff.h"
 #include "model/DcState.h"
 #include "model/GlyphoryDoc.h"
+#include "model/ModelMath.h"
 #include "output/DotPlus.h"
 
 int DieFaceWidthDots = 0;
@@ -148,9 +149,8 @@ void FaceCanvas::MapFace(const CStamper& face, int windowExt, double dotMm, doub
     const int width = m_bitmap ? m_bitmap->Width() : 0;
     const int height = m_bitmap ? m_bitmap->Height() : 0;
     // In 64 bits: a damaged document's face size may lie anywhere in the int range.
-    auto centred = [](int side, double length) { return int(((long long)side - TruncToInt(length)) / 2); };
-    m_origin = POINT {centred(width, face.m_nWidth / 100.0 / dotMm * scale),
-                      centred(height, face.m_nHeight / 100.0 / dotMm * scale)};
+    m_origin = POINT {modelmath::Centred(width, TruncToInt(face.m_nWidth / 100.0 / dotMm * scale)),
+                      modelmath::Centred(height, TruncToInt(face.m_nHeight / 100.0 / dotMm * scale))};
     m_dc.SetViewportOrg(m_origin);
     m_faceDots = SIZE {face.m_nWidth, face.m_nHeight};
     m_dc.LPtoDP(&m_faceDots);

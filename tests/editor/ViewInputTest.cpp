@@ -24,11 +24,7 @@ struct ViewInput : EditorFixture {
     void SetUp() override
     {
         EditorFixture::SetUp();
-        MakeFrame();
-        frame->resize(1400, 900);
-        frame->show();
-        frame->activateWindow();
-        QApplication::processEvents();
+        ShowFrame();
         doc = NewDocument();
         ASSERT_TRUE(doc);
         // The face starts without items: each test adds what it needs.
@@ -36,7 +32,7 @@ struct ViewInput : EditorFixture {
         View()->setFocus();
         QApplication::processEvents();
     }
-    CGlyphoryView* View() const { return qobject_cast<CGlyphoryView*>(frame->MDIGetActive()->GetActiveView()); }
+    CGlyphoryView* View() const { return ActiveView(); }
     CStamper& face() { return Face(doc); }
     QWidget* Port() const { return View()->viewport(); }
     QPoint At(POINT facePoint) const
