@@ -85,11 +85,7 @@ struct ViewOutput : EditorFixture {
         AppSettings.FolderGlf = program.File("docs/Glf");
         AppSettings.FolderJPEG = program.File("docs/JPEG");
         AppSettings.FolderImage = program.File("images");
-        MakeFrame();
-        frame->resize(1200, 800);
-        frame->show();
-        frame->activateWindow();
-        QApplication::processEvents();
+        ShowFrame();
         doc = NewDocument();
         ASSERT_TRUE(doc);
         doc->ChangeModel(QStringLiteral("M62"));
@@ -107,7 +103,7 @@ struct ViewOutput : EditorFixture {
         FreeImageKitLibraries();
     }
     CStamper& Face() { return *doc->m_pStamper; }
-    CGlyphoryView* View() const { return qobject_cast<CGlyphoryView*>(frame->MDIGetActive()->GetActiveView()); }
+    CGlyphoryView* View() const { return ActiveView(); }
     // A key as the operator presses it, after the idle refresh of the command states.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
