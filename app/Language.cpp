@@ -1,7 +1,10 @@
 #include "app/Language.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLibraryInfo>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTranslator>
 
 #include <memory>
@@ -21,6 +24,29 @@ constexpr LanguageRow kLanguages[] = {
 LANGID g_uiLanguage = 0x0409;
 std::unique_ptr<QTranslator> g_programTranslator;
 std::unique_ptr<QTranslator> g_qtTranslator;
+
+// Qt's style with the dialog buttons of Windows, which show no pictures. Right to left, Qt puts
+// the text of a button with a picture at the button's far edge, where it is cut off.
+class PlainDialogButtonsStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+void UsePlainDialogButtons()
+{
+    static QPointer<QStyle> installed;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || (installed && QApplication::style() == installed))
+        return;
+    installed = new PlainDialogButtonsStyle(QStyleFactory::create(QApplication::style()->name()));
+    QApplication::setStyle(installed);
+}
 
 }  // namespace
 
@@ -51,6 +77,7 @@ void SetThreadUILanguage(LANGID language)
         if (row.id == language)
             code = QString::fromLatin1(row.code);
 
+    UsePlainDialogButtons();
     if (QCoreApplication* app = QCoreApplication::instance()) {
         if (g_programTranslator)
             app->removeTranslator(g_programTranslator.get());
@@ -63,12 +90,21 @@ void SetThreadUILanguage(LANGID language)
         auto program = std::make_unique<QTranslator>();
         if (program->load(QStringLiteral(":/i18n/glyphory_") + code))
             g_programTranslator = std::move(program);
+        // Qt's own texts (standard buttons, file dialogs): the system's translation, else ours.
         auto qt = std::make_unique<QTranslator>();
-        if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+            || qt->load(QStringLiteral(":/i18n/qtbase_") + code))
             g_qtTranslator = std::move(qt);
         if (g_qtTranslator)
             app->installTranslator(g_qtTranslator.get());
         if (g_programTranslator)
             app->installTranslator(g_programTranslator.get());
     }
+}
+
+QString LeftToRightText(const QString& text)
+{
+    if (!QGuiApplication::isRightToLeft())
+        return text;
+    return QChar(char16_t(0x2066)) + text + QChar(char16_t(0x2069));
 }

@@ -27,6 +27,7 @@
 #include "app/CommandIds.h"
 #include "app/DocManager.h"
 #include "app/GlyphoryApp.h"
+#include "app/Language.h"
 #include "app/Settings.h"
 #include "app/TouchKeyboard.h"
 #include "editor/FontList.h"
@@ -373,7 +374,7 @@ QString RecentFileText(int index, const QString& path)
         shown = !head.isEmpty() && head.size() + 4 + name.size() <= 30 ? head + QStringLiteral(".../") + name : name;
     }
     shown.replace(u'&', QStringLiteral("&&"));
-    return u'&' + QString::number(index + 1) + u' ' + shown;
+    return u'&' + QString::number(index + 1) + u' ' + LeftToRightText(shown);
 }
 
 constexpr char kCommandProperty[] = "commandId";
@@ -571,7 +572,9 @@ void CMainFrame::CreateBars()
 
 void CMainFrame::CreateControls()
 {
-    m_fontBar = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // The widths of the Windows GUI font (Arial's), for which the slots are made: the default font
+    // of Linux desktops is wider, and a 96 pt text's "107.7pt" would not show whole.
+    m_fontBar = QFont(QStringLiteral("Arial"));
     m_fontBar.setPixelSize(15);
     m_fontPosition = m_fontBar;
     m_fontPosition.setPixelSize(12);
@@ -602,6 +605,7 @@ void CMainFrame::CreateControls()
     auto edit = [&](QToolBar* bar, UINT id, const QFont& font) {
         auto* e = new QLineEdit(bar);
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        e->setTextMargins(-2, 0, -2, 0);  // the text right inside the border, as a Windows edit has it
         e->setFont(font);
         place(bar, id, e);
         return e;

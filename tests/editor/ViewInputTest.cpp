@@ -142,7 +142,8 @@ TEST_F(ViewInput, TypeToolThenTypingTakesTheBarsValues)
     view->m_nMode = kModeTypeTool;
     // The press puts the pointer 1 mm right of and below it; the box then grows with the mouse.
     Press({300, 200});
-    EXPECT_EQ(QCursor::pos(), Port()->mapToGlobal(At({400, 300})));
+    const POINT pressed = view->ClientToLogical(POINT {At({300, 200}).x(), At({300, 200}).y()});
+    EXPECT_EQ(QCursor::pos(), Port()->mapToGlobal(At({pressed.x + 100, pressed.y + 100})));
     EXPECT_EQ(view->m_nMode, kModeTypeTool);
     Move({1200, 500});
     EXPECT_EQ(view->m_nMode, 18);
