@@ -185,12 +185,18 @@ TEST_F(ViewInput, TypeToolThenTypingTakesTheBarsValues)
 
     // Values below the setters' limits are held at them.
     frame->m_editFontSize->setText("0pt");
+    frame->m_editLeading->setText("0pt");
     frame->m_editHScale->setText("-5%");
+    frame->m_editVScale->setText("0%");
     Type("a");
     EXPECT_DOUBLE_EQ(text->m_chars.GetTail()->m_dSize, 1);
+    EXPECT_DOUBLE_EQ(text->m_chars.GetTail()->m_dLeading, 1);
     EXPECT_DOUBLE_EQ(text->m_chars.GetTail()->m_dWidthScale, 1);
+    EXPECT_DOUBLE_EQ(text->m_chars.GetTail()->m_dHeightScale, 1);
     frame->m_editFontSize->setText("12pt");
+    frame->m_editLeading->setText("14pt");
     frame->m_editHScale->setText("100%");
+    frame->m_editVScale->setText("100%");
 
     // Three characters selected with Shift+Left and replaced by one, in one undo step.
     Type("bc");
@@ -224,9 +230,18 @@ TEST_F(ViewInput, EnterTypesALineEndExceptInCurvedText)
     CItem* curve = face().m_pCurrent;
     ASSERT_TRUE(curve && curve->m_nKind == kItemCurvedText);
     ASSERT_TRUE(curve->m_pCaret);
+    // Curved text has no lines: the leading its start marker shows in the bar, 0, is what its
+    // characters take, while size and scales keep their limits.
+    QApplication::processEvents();
+    View()->repaint();
+    EXPECT_EQ(frame->m_editLeading->text(), "0pt");
+    frame->m_editFontSize->setText("0pt");
     Type("ab");
     Key(Qt::Key_Return);
     EXPECT_EQ(TextOf(curve), "ab");
+    EXPECT_DOUBLE_EQ(curve->m_chars.GetTail()->m_dLeading, 0);
+    EXPECT_DOUBLE_EQ(curve->m_chars.GetTail()->m_dSize, 1);
+    frame->m_editFontSize->setText("10pt");
 
     view->m_nMode = kModeTypeTool;
     Drag({300, 200}, {2200, 900});
