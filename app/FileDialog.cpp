@@ -6,9 +6,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QProxyStyle>
-#include <QStyleFactory>
-#include <QStyleOption>
 
 #include "app/Language.h"
 #include "platform/sink.h"
@@ -38,35 +35,6 @@ public:
             return IDCANCEL;
         d.m_strPathName = QDir::cleanPath(dialog.selectedFiles().constFirst());
         return IDOK;
-    }
-};
-
-// Draws the texts of the widgets it is given to as left-to-right data: the folder of "Look in",
-// the entries of the file lists and of the name completion.
-class LeftToRightDataStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
-            combo && element == CE_ComboBoxLabel) {
-            QStyleOptionComboBox data(*combo);
-            data.currentText = LeftToRightText(data.currentText);
-            QProxyStyle::drawControl(element, &data, painter, widget);
-        } else if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
-                   item && element == CE_ItemViewItem) {
-            QStyleOptionViewItem data(*item);
-            data.text = LeftToRightText(data.text);
-            QProxyStyle::drawControl(element, &data, painter, widget);
-        } else if (const auto* entry = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-                   entry && element == CE_MenuItem) {
-            QStyleOptionMenuItem data(*entry);
-            data.text = LeftToRightText(data.text);
-            QProxyStyle::drawControl(element, &data, painter, widget);
-        } else {
-            QProxyStyle::drawControl(element, option, painter, widget);
-        }
     }
 };
 
@@ -111,13 +79,9 @@ QStringList CFileDialog::NameFilters() const
 
 void KeepFileDialogDataLeftToRight(QFileDialog& dialog)
 {
-    if (!QGuiApplication::isRightToLeft())
-        return;
-    auto* style = new LeftToRightDataStyle(QStyleFactory::create(dialog.style()->name()));
-    style->setParent(&dialog);  // outlives the dialog's widgets, made before it
     for (const char* name : {"lookInCombo", "listView", "treeView"})
         if (QWidget* widget = dialog.findChild<QWidget*>(QLatin1String(name)))
-            widget->setStyle(style);
+            DrawTextsLeftToRight(*widget);
     if (const auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); edit && edit->completer())
-        edit->completer()->popup()->setStyle(style);
+        DrawTextsLeftToRight(*edit->completer()->popup());
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTranslator>
 
 #include <memory>
@@ -47,6 +48,35 @@ void UsePlainDialogButtons()
     installed = new PlainDialogButtonsStyle(QStyleFactory::create(QApplication::style()->name()));
     QApplication::setStyle(installed);
 }
+
+// Draws the texts of the widgets it is set on as left-to-right data: a combo box's shown entry and
+// the entries of lists and of combo boxes' lists.
+class LeftToRightDataStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+            combo && element == CE_ComboBoxLabel) {
+            QStyleOptionComboBox data(*combo);
+            data.currentText = LeftToRightText(data.currentText);
+            QProxyStyle::drawControl(element, &data, painter, widget);
+        } else if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+                   item && element == CE_ItemViewItem) {
+            QStyleOptionViewItem data(*item);
+            data.text = LeftToRightText(data.text);
+            QProxyStyle::drawControl(element, &data, painter, widget);
+        } else if (const auto* entry = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+                   entry && element == CE_MenuItem) {
+            QStyleOptionMenuItem data(*entry);
+            data.text = LeftToRightText(data.text);
+            QProxyStyle::drawControl(element, &data, painter, widget);
+        } else {
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+    }
+};
 
 }  // namespace
 
@@ -107,4 +137,16 @@ QString LeftToRightText(const QString& text)
     if (!QGuiApplication::isRightToLeft())
         return text;
     return QChar(char16_t(0x2066)) + text + QChar(char16_t(0x2069));
+}
+
+void DrawTextsLeftToRight(QWidget& widget)
+{
+    if (!QGuiApplication::isRightToLeft())
+        return;
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new LeftToRightDataStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    widget.setStyle(style);
 }

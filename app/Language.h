@@ -26,3 +26,8 @@ void SetThreadUILanguage(LANGID language);
 // POP DIRECTIONAL ISOLATE, so that the text around it and the widget's direction keep its parts
 // in their order; in a left-to-right one it is returned as it is.
 QString LeftToRightText(const QString& text);
+
+class QWidget;
+// Has widget draw the texts of its entries (lists, combo boxes) as LeftToRightText, where they are
+// data the widget's own model holds (file names); nothing changes in a left-to-right interface.
+void DrawTextsLeftToRight(QWidget& widget);

@@ -2,10 +2,12 @@
 // seven languages; Arabic mirrors the multilingual dialogs, and the English-only dialogs keep
 // left to right. GLYPHORY_SCREENSHOTS=<folder> keeps a picture of each window.
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -21,6 +23,7 @@
 #include "acquire/ScanUtilityDlg.h"
 #include "acquire/StockImageDlg.h"
 #include "app/CommandIds.h"
+#include "app/Settings.h"
 #include "editor/AboutDlg.h"
 #include "editor/BorderDlg.h"
 #include "editor/SelectItemDlg.h"
@@ -221,6 +224,22 @@ TEST_P(TextsFit, SizesPathsAndNamesReadInTheirOwnOrder)
     const int titleHeight = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
     EXPECT_TRUE(PaintedText(*child, QRect(0, 0, child->width(), titleHeight + 4)).contains(QStringLiteral("1 order.glf")))
         << PaintedText(*child, QRect(0, 0, child->width(), titleHeight + 4)).toStdString();
+
+    // A picture's name in the image import's file list.
+    const QString pictures = program.Path() + QStringLiteral("Image 2");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    QFile picture(pictures + QStringLiteral("/1 logo.bmp"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    AppSettings.FolderImage = pictures;
+    {
+        CImageImportDlg import;
+        import.OnInitDialog();
+        import.show();
+        ASSERT_EQ(import.m_listFiles->count(), 1);
+        EXPECT_EQ(import.m_listFiles->item(0)->text(), QStringLiteral("1 logo.bmp"));
+        EXPECT_EQ(PaintedText(*import.m_listFiles->viewport()), QStringLiteral("1 logo.bmp"));
+    }
 
     // The question to save it, as a message box shows it.
     document->SetModifiedFlag(TRUE);
