@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <cstdio>
 #include <unistd.h>
 
@@ -17,6 +17,10 @@ namespace {
 // pkexec's own exits: the operator dismissed the authentication, or was not authorised.
 constexpr int kPkexecDismissed = 126;
 constexpr int kPkexecNotAuthorised = 127;
+// The helper's own exit when it or a folder above it is not root's alone.
+constexpr int kHelperPlaceUnsafe = 5;
+// By its path: a pkexec found through PATH could be anybody's.
+constexpr char kPkexec[] = "/usr/bin/pkexec";
 
 }  // namespace
 
@@ -25,8 +29,8 @@ DriverPackage DriverPackageHere()
     DriverPackage package;
     const QString folder = QCoreApplication::applicationDirPath();
     package.programFolder = QDir::cleanPath(folder + QStringLiteral("/..")) + u'/';
-    package.helper = folder + QStringLiteral("/heatlink-usb-rule");
-    package.pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
+    package.helper = QStringLiteral(GLYPHORY_USB_RULE_HELPER_PATH);
+    package.pkexec = QFileInfo(QString::fromLatin1(kPkexec)).isExecutable() ? QString::fromLatin1(kPkexec) : QString();
     package.root = geteuid() == 0;
     return package;
 }
@@ -43,6 +47,9 @@ DriverOutcome InstallDriver(const DriverPackage& package)
     if (!ReadMachineIds(package.programFolder, &vendor, &product))
         return DriverOutcome::NoIds;
     const QStringList ids {QString::fromStdString(UsbIdText(vendor)), QString::fromStdString(UsbIdText(product))};
+    const QFileInfo helper(package.helper);
+    if (!helper.isFile() || !helper.isExecutable())
+        return DriverOutcome::HelperMissing;
     if (!package.root && package.pkexec.isEmpty())
         return DriverOutcome::Unavailable;
     QProcess process;
@@ -58,6 +65,8 @@ DriverOutcome InstallDriver(const DriverPackage& package)
     const int code = process.exitCode();
     if (code == 0)
         return DriverOutcome::Installed;
+    if (code == kHelperPlaceUnsafe)
+        return DriverOutcome::HelperUnsafe;
     if (!package.root && (code == kPkexecDismissed || code == kPkexecNotAuthorised))
         return DriverOutcome::Refused;
     return DriverOutcome::Failed;
@@ -78,6 +87,15 @@ QString DriverOutcomeText(DriverOutcome outcome, const DriverPackage& package)
     case DriverOutcome::Refused: return notInstalled + QStringLiteral("the authorisation was refused.");
     case DriverOutcome::Unavailable:
         return notInstalled + QStringLiteral("no authorisation can be asked for here (pkexec is not installed).");
+    case DriverOutcome::HelperMissing:
+        return notInstalled + QStringLiteral("its helper %1 is not installed.\nAn administrator installs it once, as "
+                                             "the README's \"Connecting the machine\" says.")
+                                  .arg(package.helper);
+    case DriverOutcome::HelperUnsafe:
+        return notInstalled + QStringLiteral("its helper %1 did not run, as it or a folder above it can be changed by "
+                                             "others than root.\nAn administrator installs it again, as the README's "
+                                             "\"Connecting the machine\" says.")
+                                  .arg(package.helper);
     case DriverOutcome::Failed: break;
     }
     return notInstalled + QStringLiteral("the udev rule could not be written or loaded.");
