@@ -19,6 +19,7 @@ constexpr int kPkexecDismissed = 126;
 constexpr int kPkexecNotAuthorised = 127;
 // The helper's own exit when it or a folder above it is not root's alone.
 constexpr int kHelperPlaceUnsafe = 5;
+constexpr char kHelperPlaceFault[] = "not run, as its place is not safe: ";
 // By its path: a pkexec found through PATH could be anybody's.
 constexpr char kPkexec[] = "/usr/bin/pkexec";
 
@@ -41,7 +42,7 @@ bool ReadMachineIds(const QString& programFolder, std::uint16_t* vendor, std::ui
                                 vendor, product);
 }
 
-DriverOutcome InstallDriver(const DriverPackage& package)
+DriverOutcome InstallDriver(const DriverPackage& package, QString* fault)
 {
     std::uint16_t vendor = 0, product = 0;
     if (!ReadMachineIds(package.programFolder, &vendor, &product))
@@ -65,14 +66,18 @@ DriverOutcome InstallDriver(const DriverPackage& package)
     const int code = process.exitCode();
     if (code == 0)
         return DriverOutcome::Installed;
-    if (code == kHelperPlaceUnsafe)
+    if (code == kHelperPlaceUnsafe) {
+        const QString said = QString::fromLocal8Bit(process.readAllStandardError());
+        if (const qsizetype at = said.indexOf(QLatin1String(kHelperPlaceFault)); fault && at >= 0)
+            *fault = said.mid(at + qsizetype(sizeof kHelperPlaceFault) - 1).section(u'\n', 0, 0);
         return DriverOutcome::HelperUnsafe;
+    }
     if (!package.root && (code == kPkexecDismissed || code == kPkexecNotAuthorised))
         return DriverOutcome::Refused;
     return DriverOutcome::Failed;
 }
 
-QString DriverOutcomeText(DriverOutcome outcome, const DriverPackage& package)
+QString DriverOutcomeText(DriverOutcome outcome, const DriverPackage& package, const QString& fault)
 {
     const QString notInstalled = QStringLiteral("The machine's USB driver was not installed: ");
     switch (outcome) {
@@ -92,10 +97,11 @@ QString DriverOutcomeText(DriverOutcome outcome, const DriverPackage& package)
                                              "the README's \"Connecting the machine\" says.")
                                   .arg(package.helper);
     case DriverOutcome::HelperUnsafe:
-        return notInstalled + QStringLiteral("its helper %1 did not run, as it or a folder above it can be changed by "
-                                             "others than root.\nAn administrator installs it again, as the README's "
-                                             "\"Connecting the machine\" says.")
-                                  .arg(package.helper);
+        return notInstalled +
+               QStringLiteral("its helper %1 did not run, as it or a folder above it can be changed by others than "
+                              "root%2.\nAn administrator makes them root's alone, as the README's \"Connecting the "
+                              "machine\" says.")
+                   .arg(package.helper, fault.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(fault));
     case DriverOutcome::Failed: break;
     }
     return notInstalled + QStringLiteral("the udev rule could not be written or loaded.");
@@ -103,9 +109,10 @@ QString DriverOutcomeText(DriverOutcome outcome, const DriverPackage& package)
 
 int RunDriverPackage(const DriverPackage& package)
 {
-    const DriverOutcome outcome = InstallDriver(package);
+    QString fault;
+    const DriverOutcome outcome = InstallDriver(package, &fault);
     const UINT icon = outcome == DriverOutcome::Installed ? MB_ICONINFORMATION : MB_ICONEXCLAMATION;
-    Messages().Show(DriverOutcomeText(outcome, package), MB_OK | icon, QStringLiteral("Driver Installation"));
+    Messages().Show(DriverOutcomeText(outcome, package, fault), MB_OK | icon, QStringLiteral("Driver Installation"));
     return outcome == DriverOutcome::Installed ? 0 : 1;
 }
 

@@ -24,9 +24,10 @@ DriverPackage DriverPackageHere();
 // The ids of [USB] in programFolder's Heatlink.ini, read as the link library reads them.
 bool ReadMachineIds(const QString& programFolder, std::uint16_t* vendor, std::uint16_t* product);
 
-// Installs the rule for the machine's ids; nothing runs without them.
-DriverOutcome InstallDriver(const DriverPackage& package);
-QString DriverOutcomeText(DriverOutcome outcome, const DriverPackage& package);
+// Installs the rule for the machine's ids; nothing runs without them. For HelperUnsafe, *fault says
+// which place the helper found at fault.
+DriverOutcome InstallDriver(const DriverPackage& package, QString* fault = nullptr);
+QString DriverOutcomeText(DriverOutcome outcome, const DriverPackage& package, const QString& fault = {});
 
 // The installer's run: InstallDriver, then the outcome in a message window titled "Driver
 // Installation". 0 when installed, else 1.

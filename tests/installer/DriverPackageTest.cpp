@@ -261,8 +261,22 @@ TEST_F(DriverInstall, HelperRefusesAPlaceOthersCanChange)
             EXPECT_TRUE(p.readAllStandardError().contains(QFile::encodeName(c.place)));
         }
     }
+    // The installer's window names the place at fault.
     for (const QString& place : {outer, inner, helper})
         chown(QFile::encodeName(place).constData(), geteuid(), getegid());
+    chmod(QFile::encodeName(helper).constData(), 0755);
+    chmod(QFile::encodeName(outer).constData(), 0755);
+    ASSERT_EQ(chmod(QFile::encodeName(inner).constData(), 0757), 0);
+    WriteFile(Path("program/Heatlink.ini"), "[USB]\nVendorId=4b8\nProductId=3c4d\n");
+    EXPECT_EQ(RunDriverPackage(Package(Pkexec(-1), false, helper)), 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text.toStdString(),
+              ("The machine's USB driver was not installed: its helper " + helper +
+               " did not run, as it or a folder above it can be changed by others than root (" + inner +
+               " is writable by others).\nAn administrator makes them root's alone, as the README's \"Connecting "
+               "the machine\" says.")
+                  .toStdString());
+    EXPECT_FALSE(QFile::exists(Path("rules/60-heatlink.rules")));
 }
 
 // The shipped helper has no test switches: it names neither of the test build's environment
