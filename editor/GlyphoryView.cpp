@@ -27,8 +27,9 @@ namespace {
 constexpr UINT kCaretTimer = 1;
 constexpr int kCaretInterval = 300;  // ms
 constexpr int kCaretPenWidth = 3;    // pixels
-// Idle time after a paint at a new mapping before the steps beside it are drawn ahead: a window
-// being resized or a run of steps does not wait for them.
+// Idle time after a paint at a new mapping other than a zoom step's before the steps beside it are
+// drawn ahead: a window being resized does not wait for them. After a zoom step they are drawn as
+// soon as the view is idle, so that the next step, even of a held key, finds them.
 constexpr int kZoomStepDelay = 100;  // ms
 
 }  // namespace
@@ -257,6 +258,7 @@ void CGlyphoryView::OnZoomIn()
         return;
     ++m_nZoom;
     m_nLastStep = 1;
+    m_bZoomStepped = true;
     UpdateScrollSizes();
 }
 
@@ -266,6 +268,7 @@ void CGlyphoryView::OnZoomOut()
         return;
     --m_nZoom;
     m_nLastStep = -1;
+    m_bZoomStepped = true;
     UpdateScrollSizes();
 }
 
@@ -380,6 +383,8 @@ void CGlyphoryView::DrawFace(CDC* memory, CStamper& face, const ViewMapping& map
 void CGlyphoryView::ScheduleZoomSteps()
 {
     const ViewMapping now = CurrentMapping();
+    const bool stepped = m_bZoomStepped;
+    m_bZoomStepped = false;
     if (now == m_zoomStepsFor)
         return;
     // The step in the direction of the last one first.
@@ -388,7 +393,7 @@ void CGlyphoryView::ScheduleZoomSteps()
     for (int step : {m_nLastStep, -m_nLastStep})
         if (now.zoom + step >= 0 && now.zoom + step < int(std::size(m_dZoomFactors)))
             m_zoomStepsToDraw.push_back(now.zoom + step);
-    m_zoomStepTimer.start(kZoomStepDelay);
+    m_zoomStepTimer.start(stepped ? 0 : kZoomStepDelay);
 }
 
 bool CGlyphoryView::PrepareNextZoomStep()

@@ -238,6 +238,7 @@ private:
     QRect m_caretRepaint;            // pending repaint of the caret alone
     bool m_bCaptured = false;
     int m_nLastStep = 1;             // +1 after Zoom In, -1 after Zoom Out
+    bool m_bZoomStepped = false;     // a zoom step since the last paint
     QTimer m_zoomStepTimer;
     ViewMapping m_zoomStepsFor;      // the mapping whose neighbouring steps are drawn ahead
     std::vector<int> m_zoomStepsToDraw;
