@@ -164,10 +164,10 @@ BOOL CThermalPrintCommand::PrintJob(CGlyphoryDoc& doc, bool label)
     }
     const QString first = ThermalWorkFile(), second = ThermalSecondPassFile();
     const QString purpleFirst = PurpleVariant(first), purpleSecond = PurpleVariant(second);
-    // Each step writes the file it names; the first that fails is the one to report.
+    // Each step writes the file it names; the steps stop at the first that fails.
     QString unwritten;
     auto made = [&](BOOL done, const QString& path) {
-        if (!done && unwritten.isEmpty())
+        if (!done)
             unwritten = path;
         return done != FALSE;
     };
