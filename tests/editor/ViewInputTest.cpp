@@ -75,6 +75,14 @@ struct ViewInput : EditorFixture {
                 text += QChar(c->m_nCode);
         return text;
     }
+    // A text made with the Type Tool from one corner to the other and typed, being edited.
+    CItem* TypeText(POINT from, POINT to, const QString& text)
+    {
+        View()->m_nMode = kModeTypeTool;
+        Drag(from, to);
+        Type(text);
+        return face().m_pCurrent;
+    }
     CItem* AddShape(int kind, RECT rect, bool selected)
     {
         face().AddShape(rect.left, rect.top, kind);
@@ -390,10 +398,7 @@ TEST_F(ViewInput, TextEditingByMouse)
 TEST_F(ViewInput, TheSecondClickIntoATextPlacesTheCaretForTyping)
 {
     CGlyphoryView* view = View();
-    view->m_nMode = kModeTypeTool;
-    Drag({300, 200}, {2200, 900});
-    Type("ab");
-    CItem* text = face().m_pCurrent;
+    CItem* text = TypeText({300, 200}, {2200, 900}, "ab");
     // Editing ends with a click on empty canvas: nothing is selected, nothing current.
     Key(Qt::Key_Escape);
     Move({2400, 1050});
@@ -433,11 +438,7 @@ TEST_F(ViewInput, TheSecondClickIntoATextPlacesTheCaretForTyping)
 
 TEST_F(ViewInput, BackspaceInsideATextDeletesBeforeTheCaretAndTypingGoesOnThere)
 {
-    CGlyphoryView* view = View();
-    view->m_nMode = kModeTypeTool;
-    Drag({300, 200}, {2200, 900});
-    Type("abc");
-    CItem* text = face().m_pCurrent;
+    CItem* text = TypeText({300, 200}, {2200, 900}, "abc");
     Key(Qt::Key_Left);
     Key(Qt::Key_Backspace);
     EXPECT_EQ(TextOf(text), "ac");
@@ -447,13 +448,9 @@ TEST_F(ViewInput, BackspaceInsideATextDeletesBeforeTheCaretAndTypingGoesOnThere)
 
 TEST_F(ViewInput, TextCopiedAndPastedByKeysUsesTheSystemsLineEnds)
 {
-    CGlyphoryView* view = View();
-    view->m_nMode = kModeTypeTool;
-    Drag({300, 200}, {2200, 900});
-    Type("ab");
+    CItem* text = TypeText({300, 200}, {2200, 900}, "ab");
     Key(Qt::Key_Return);
     Type("cd");
-    CItem* text = face().m_pCurrent;
     for (int i = 0; i < 4; ++i)
         Key(Qt::Key_Left, Qt::ShiftModifier);  // b, the line end, c, d
     Key(Qt::Key_C, Qt::ControlModifier);
@@ -485,10 +482,7 @@ TEST_F(ViewInput, ArrowKeysMoveTheSelectionATenthOfAMillimetre)
 TEST_F(ViewInput, APressOnTheEditedTextsFrameSelectsAndMovesIt)
 {
     CGlyphoryView* view = View();
-    view->m_nMode = kModeTypeTool;
-    Drag({300, 200}, {1300, 700});
-    Type("ab");
-    CItem* text = face().m_pCurrent;
+    CItem* text = TypeText({300, 200}, {1300, 700}, "ab");
     ASSERT_TRUE(text->m_pCaret);
     ASSERT_FALSE(text->m_bSelected);
     View()->viewport()->repaint();
@@ -513,10 +507,7 @@ TEST_F(ViewInput, TextBoxDragsRefitAfterwardsAndFreeTextShowsItsScaleMeanwhile)
 {
     CGlyphoryView* view = View();
     // A boxed text dragged by its corner: the box fits its text again after the release.
-    view->m_nMode = kModeTypeTool;
-    Drag({300, 200}, {1300, 700});
-    Type("ab");
-    CItem* boxed = face().m_pCurrent;
+    CItem* boxed = TypeText({300, 200}, {1300, 700}, "ab");
     Key(Qt::Key_Escape);
     View()->viewport()->repaint();
     view->m_nMode = kModeSelect;
