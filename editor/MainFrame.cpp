@@ -3,6 +3,7 @@
 #include "editor/MainFrame.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -649,6 +650,7 @@ void CMainFrame::CreateControls()
         combo->setFont(font);
         combo->setStyle(DropDownListStyle());
         combo->setMaxVisibleItems(16);
+        combo->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         WheelOnlyWithFocus(combo);
         place(bar, id, combo);
         return combo;

@@ -2,31 +2,28 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QLayout>
+#include <QGridLayout>
 #include <QMessageBox>
 
-#include <algorithm>
 
 namespace {
 
 // A message box at least as wide as its caption with the title bar's icon and buttons, as a
 // Windows message box is: Qt measures the caption in a font of its own and allows 50 pixels for
-// the rest, which a window manager's title bar outgrows.
+// the rest, which a window manager's title bar outgrows. A row of that width below the buttons
+// holds the box open; Qt's own sizing keeps it.
 class CaptionWideBox : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* event) override
+    CaptionWideBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons, QWidget* parent)
+        : QMessageBox(icon, caption, text, buttons, parent)
     {
-        QMessageBox::showEvent(event);  // Qt's own sizing
-        const int wide = MessageBoxWidthForCaption(windowTitle());
-        if (width() >= wide)
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!grid)
             return;
-        const int grown = wide - width();
-        const int high = layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wide) : height();
-        setFixedSize(wide, std::max(high, minimumSizeHint().height()));
-        move(x() - grown / 2, y());  // still centred where Qt placed it
+        const QMargins margins = grid->contentsMargins();
+        const int width = MessageBoxWidthForCaption(caption) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
 };
 

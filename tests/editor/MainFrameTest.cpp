@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QUrl>
@@ -399,6 +400,7 @@ TEST_F(MainFrameTest, TheListsDropDownSixteenEntriesBelowTheirField)
         EXPECT_TRUE(dropDown->isVisible());
         EXPECT_EQ(entries->viewport()->height() / entries->sizeHintForRow(0), 16) << list->count();
         EXPECT_GE(dropDown->geometry().top(), list->mapToGlobal(QPoint(0, list->height())).y() - 1);
+        EXPECT_TRUE(entries->verticalScrollBar()->isVisible()) << entries->verticalScrollBarPolicy();
         list->hidePopup();
     }
 }
