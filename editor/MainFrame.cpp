@@ -365,6 +365,13 @@ protected:
     }
 };
 
+// A generated menu entry: "&n text", an "&" of the text shown as itself.
+QString NumberedEntryText(int index, QString text)
+{
+    text.replace(u'&', QStringLiteral("&&"));
+    return u'&' + QString::number(index + 1) + u' ' + text;
+}
+
 // The shown text of a recent file, shortened like the framework's list to about 30 characters.
 QString RecentFileText(int index, const QString& path)
 {
@@ -376,8 +383,7 @@ QString RecentFileText(int index, const QString& path)
         const QString head = first > 0 && first < last ? path.left(first + 1) : QString();
         shown = !head.isEmpty() && head.size() + 4 + name.size() <= 30 ? head + QStringLiteral(".../") + name : name;
     }
-    shown.replace(u'&', QStringLiteral("&&"));
-    return u'&' + QString::number(index + 1) + u' ' + shown;
+    return NumberedEntryText(index, shown);
 }
 
 constexpr char kCommandProperty[] = "commandId";
@@ -392,6 +398,19 @@ constexpr size_t kWindowEntries = 9;
 UINT CommandOf(const QAction* action)
 {
     return action->property(kCommandProperty).toUInt();
+}
+
+// Deletes the entries of menu made for property; returns the entry of command anchor, or null.
+QAction* RemoveGeneratedEntries(QMenu* menu, const char* property, UINT anchor)
+{
+    QAction* found = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->property(property).toBool())
+            delete action;
+        else if (CommandOf(action) == anchor)
+            found = action;
+    }
+    return found;
 }
 
 // The look of the program's style for lists whose entries drop down below the field, as many as
@@ -773,13 +792,7 @@ void CMainFrame::ShowMenu(UINT id)
 
 void CMainFrame::RebuildRecentFileEntries(QMenu* menu)
 {
-    QAction* placeholder = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->property(kRecentEntryProperty).toBool())
-            delete action;
-        else if (CommandOf(action) == ID_FILE_MRU_FILE1)
-            placeholder = action;
-    }
+    QAction* placeholder = RemoveGeneratedEntries(menu, kRecentEntryProperty, ID_FILE_MRU_FILE1);
     if (!placeholder)
         return;
     const QStringList& paths = theApp.m_RecentFiles.Paths();
@@ -804,14 +817,7 @@ std::vector<CMDIChildWnd*> CMainFrame::DocumentWindows() const
 
 void CMainFrame::RebuildWindowEntries(QMenu* menu)
 {
-    bool windowMenu = false;
-    for (QAction* action : menu->actions()) {
-        if (action->property(kWindowEntryProperty).toBool())
-            delete action;
-        else if (CommandOf(action) == ID_WINDOW_TILE_HORZ)
-            windowMenu = true;
-    }
-    if (!windowMenu)
+    if (!RemoveGeneratedEntries(menu, kWindowEntryProperty, ID_WINDOW_TILE_HORZ))
         return;
     // As the framework's document frame: a separator, then "&1 title" and so on for the first
     // nine document windows in the order they were opened.
@@ -819,10 +825,8 @@ void CMainFrame::RebuildWindowEntries(QMenu* menu)
     for (size_t i = 0; i < windows.size() && i < kWindowEntries; ++i) {
         if (i == 0)
             menu->addSeparator()->setProperty(kWindowEntryProperty, true);
-        QString title = windows[i]->windowTitle();
-        title.replace(u'&', QStringLiteral("&&"));
-        QAction* entry = CommandAction(AFX_IDM_FIRST_MDICHILD + UINT(i),
-                                       u'&' + QString::number(i + 1) + u' ' + title, menu);
+        QAction* entry =
+            CommandAction(AFX_IDM_FIRST_MDICHILD + UINT(i), NumberedEntryText(int(i), windows[i]->windowTitle()), menu);
         entry->setProperty(kWindowEntryProperty, true);
         entry->setStatusTip(Tr(QT_TRANSLATE_NOOP("CMainFrame", "Activate this window")));
         menu->addAction(entry);
