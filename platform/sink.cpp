@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QMessageBox>
 
-
 namespace {
 
 // A message box at least as wide as its caption with the title bar's icon and buttons, as a
