@@ -585,6 +585,10 @@
         <source>Ready</source>
         <translation>جاهز</translation>
     </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>تنشيط هذه النافذة</translation>
+    </message>
 </context>
 <context>
     <name>CScanSettingsDlg</name>

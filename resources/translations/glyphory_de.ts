@@ -585,6 +585,10 @@
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>Dieses Fenster aktivieren</translation>
+    </message>
 </context>
 <context>
     <name>CScanSettingsDlg</name>

@@ -585,6 +585,10 @@
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>Activar esta ventana</translation>
+    </message>
 </context>
 <context>
     <name>CScanSettingsDlg</name>

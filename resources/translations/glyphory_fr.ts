@@ -585,6 +585,10 @@
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>Activer cette fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>CScanSettingsDlg</name>

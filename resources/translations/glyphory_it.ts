@@ -585,6 +585,10 @@
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>Attiva questa finestra</translation>
+    </message>
 </context>
 <context>
     <name>CScanSettingsDlg</name>

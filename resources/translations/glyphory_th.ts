@@ -585,6 +585,10 @@
         <source>Ready</source>
         <translation>พร้อม</translation>
     </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>เปิดใช้งานหน้าต่างนี้</translation>
+    </message>
 </context>
 <context>
     <name>CScanSettingsDlg</name>
