@@ -17,8 +17,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr unsigned kWriteBaseMs = 10000;
-constexpr unsigned kWritePerMiBMs = 1000;
 constexpr auto kRecancelEvery = milliseconds(100);
 constexpr auto kStopGiveUp = milliseconds(5000);
 
@@ -137,14 +135,13 @@ int UsbWrite(PrinterLink* link, const uint8_t* bytes, uint32_t count)
 {
     if (!bytes || count == 0 || g_closing.load() || !link->device)
         return -1;
-    unsigned limit = kWriteBaseMs + kWritePerMiBMs * unsigned((uint64_t(count) + (1u << 20) - 1) >> 20);
-    int written = link->device->Write(link->pipeOut, bytes, count, limit);
+    int written = link->device->Write(link->pipeOut, bytes, count, WriteTimeLimitMs(count));
     if (written <= 0)
         return written < 0 ? -1 : 0;
     // The machine sees the end of a transfer at a short packet: a transfer that fills its last
     // packet is followed by a zero-length one.
     if (uint32_t(written) == count && link->outPacketSize && count % link->outPacketSize == 0 &&
-        link->device->Write(link->pipeOut, bytes, 0, kWriteBaseMs) < 0)
+        link->device->Write(link->pipeOut, bytes, 0, WriteTimeLimitMs(0)) < 0)
         return -1;
     return written;
 }
