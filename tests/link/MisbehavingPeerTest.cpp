@@ -213,7 +213,7 @@ TEST_F(PeerTest, WriteToAMachineThatStopsReadingEndsAtItsTimeLimit)
                 std::this_thread::sleep_for(std::chrono::milliseconds(c.readAgainAfterMs));
                 peer.ResumeReading();
             });
-        EXPECT_EQ(Within(20000, peer, [&] { return Send(raster); }, "the send"), c.result);
+        EXPECT_EQ(Within(10000, peer, [&] { return Send(raster); }, "the send"), c.result);
         if (reader.joinable())
             reader.join();
         if (c.result != QX_OK) {

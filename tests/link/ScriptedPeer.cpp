@@ -98,7 +98,7 @@ void ScriptedPeer::Disconnect()
         std::lock_guard lock(m_mutex);
         if (m_fd >= 0)
             ::shutdown(m_fd, SHUT_RDWR);
-        m_reading = true;  // the serving thread sees the end
+        m_dropping = true;  // the serving thread resets the connection
     }
     m_changed.notify_all();
 }
@@ -193,14 +193,15 @@ void ScriptedPeer::Serve()
             std::lock_guard lock(m_mutex);
             m_fd = fd;
             m_reading = true;
+            m_dropping = false;
         }
         Bytes pending;
         std::vector<uint8_t> chunk(1 << 16);
         for (;;) {
             {
                 std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [&] { return m_reading || m_stopping; });
-                if (m_stopping)
+                m_changed.wait(lock, [&] { return m_reading || m_stopping || m_dropping; });
+                if (m_stopping || m_dropping)
                     break;
             }
             ssize_t n = ::recv(fd, chunk.data(), chunk.size(), 0);
@@ -224,6 +225,8 @@ void ScriptedPeer::Serve()
             std::lock_guard wlock(m_writeMutex);
             std::lock_guard lock(m_mutex);
             m_fd = -1;
+            linger reset{1, 0};  // unread bytes or not: the link sees the connection reset at once
+            setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
             ::close(fd);
             if (m_stopping)
                 return;

@@ -61,6 +61,7 @@ private:
     uint16_t m_port = 0;
     bool m_stopping = false;
     bool m_reading = true;
+    bool m_dropping = false;
     std::map<uint16_t, Reaction> m_reactions;
     std::vector<Bytes> m_received;
     mutable std::mutex m_mutex;
