@@ -65,16 +65,8 @@ bool ScriptedPeer::Write(const Bytes& bytes)
     }
     if (fd < 0)
         return false;
-    size_t sent = 0;
-    while (sent < bytes.size()) {
-        ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        sent += size_t(n);
-    }
-    return true;
+    // A blocking send takes every byte unless the connection ends.
+    return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
 }
 
 void ScriptedPeer::StopReading()
