@@ -219,7 +219,8 @@ TEST_F(PeerTest, WriteToAMachineThatStopsReadingEndsAtItsTimeLimit)
         if (c.result != QX_OK) {
             EXPECT_EQ(Send(ScriptedPeer::Frame(CMD_RESET)), QX_LINK_FAILED);
         }
-        Within(5000, peer, [&] { _QX_Close(link); return 0; }, "the close");
+        // No close frame goes into a cut frame: the close does not wait out another write limit.
+        Within(1000, peer, [&] { _QX_Close(link); return 0; }, "the close");
         link = nullptr;
     }
 }
