@@ -307,8 +307,13 @@ void CImageImportDlg::OnSelChangeFileList()
         return;
     m_strSelectedPath = m_strFolder + u'/' + selected.first()->text();
     KitImage image(IKFileLoad(m_strSelectedPath, 0, 0, 0, 0, kEmpty, kEmpty, kEmpty));
-    if (!image)
+    if (!image) {
+        // Nothing of an earlier choice may stay to be imported in its place.
+        ForgetPicture();
+        InvalidatePreview(m_rcLeftPreview);
+        InvalidatePreview(m_rcRightPreview);
         return;
+    }
     IKIMAGEINFO info {};
     IKGetImageType(image.get(), &info);
     image.reset();
@@ -403,9 +408,24 @@ void CImageImportDlg::OnRotateRight() { QuarterTurn(90); }
 
 void CImageImportDlg::OnOK()
 {
-    if (m_listFiles->selectedItems().isEmpty())
+    if (m_listFiles->selectedItems().isEmpty() || !m_btnOK->isEnabled())
         return;
     accept();
+}
+
+void CImageImportDlg::ForgetPicture()
+{
+    m_btnOK->setEnabled(false);
+    QFile::remove(m_strTempTif);
+    QFile::remove(m_strTempBmp);
+    QFile::remove(m_strTempCropBmp);
+    m_imgLeftPreview = QImage();
+    m_imgRightPreview = QImage();
+    m_dPreviewScale = 0.0;
+    m_nHandle = 0;
+    m_bCaptured = false;
+    m_strImageInfo.clear();
+    m_editImageInfo->setPlainText(m_strImageInfo);
 }
 
 void CImageImportDlg::OnCancel() { reject(); }
@@ -451,13 +471,21 @@ void CImageImportDlg::SetControlStates(bool monochrome)
 
 void CImageImportDlg::DrawPreviews(QPainter& painter)
 {
+    const bool wasShown = !m_imgLeftPreview.isNull() || !m_imgRightPreview.isNull();
     m_imgLeftPreview = QImage();
     m_imgRightPreview = QImage();
     if (m_strSelectedPath.isEmpty())
         return;
     KitImage image(IKFileLoad(m_strSelectedPath, 0, 0, 0, 0, kEmpty, kEmpty, kEmpty));
-    if (!image)
+    if (!image) {
+        // The file went bad since it was chosen.
+        ForgetPicture();
+        if (wasShown) {
+            InvalidatePreview(m_rcLeftPreview);
+            InvalidatePreview(m_rcRightPreview);
+        }
         return;
+    }
     QFile::remove(m_strTempTif);
 
     IKIMAGEINFO info {};

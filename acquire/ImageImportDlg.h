@@ -129,6 +129,7 @@ public:
     QString m_strReceiptPart[4];
     QString m_strDownloadFileName;
     QString m_strDownloadPath;
+    bool m_bDownloadUnreadable = false;  // the last fetch brought a file the kit cannot read
 
     // The two previews as last drawn (null while nothing is drawn).
     QImage m_imgLeftPreview;
@@ -169,6 +170,8 @@ protected:
 
 private:
     void DrawPreviewBitmap(QPainter& painter, const RECT& rect, CBitmap& bitmap, bool withFrame, QImage& shown);
+    // A chosen file that cannot be read: no previews, no work files, OK disabled.
+    void ForgetPicture();
     void SetControlStates(bool monochrome);
     void InvalidatePreview(const RECT& rect);
     void QuarterTurn(int degrees);

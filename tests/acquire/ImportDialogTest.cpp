@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 
 #include "AcquireTestSupport.h"
 #include "app/AppState.h"
@@ -446,30 +447,60 @@ QByteArray PngHeaderOnly(quint32 width, quint32 height)
     return png;
 }
 
-TEST_F(ImportDialog, UnloadablePictureChangesOnlyTheSelectedPath)
+TEST_F(ImportDialog, UnreadablePictureClearsThePreviewsTheWorkFilesAndOk)
 {
-    WritePicture(ImagePath(QStringLiteral("good.png")), GreyPicture(40, 20));
+    WritePicture(ImagePath(QStringLiteral("colour.png")), ColourPicture(60, 40));
     program.WriteFile(QStringLiteral("images/broken.png"), QByteArray("\x89PNG\r\n\x1a\n garbage", 17));
     program.WriteFile(QStringLiteral("images/huge.png"), PngHeaderOnly(40000, 40000));
     ASSERT_EQ(QImageReader(ImagePath(QStringLiteral("huge.png"))).size(), QSize(40000, 40000));
+    const char* const works[] = {"PreviewTemp.tif", "PreviewTemp.bmp", "PreviewTempCrop.bmp"};
     for (const char* bad : {"broken.png", "huge.png"}) {
         SCOPED_TRACE(bad);
         Open();
-        ASSERT_TRUE(Choose(QStringLiteral("good.png")));
+        ASSERT_TRUE(Click(QStringLiteral("colour.png")));
         Draw();
-        ASSERT_TRUE(QFile::exists(dialog->GetPreviewTempPath()));
-        dialog->m_rcCrop = RECT {2, 2, 30, 18};
+        ASSERT_FALSE(PreviewIsBlank(dialog->m_rcLeftPreview));
+        for (const char* work : works)
+            ASSERT_TRUE(QFile::exists(Work(work))) << work;
 
-        ASSERT_TRUE(Choose(QString::fromLatin1(bad)));
+        ASSERT_TRUE(Click(QString::fromLatin1(bad)));
         EXPECT_EQ(dialog->m_strSelectedPath, ImagePath(QString::fromLatin1(bad)));
-        EXPECT_TRUE(SameRect(dialog->m_rcCrop, RECT {2, 2, 30, 18}));
-        EXPECT_EQ(dialog->m_sizeImage.cx, 40);
-        EXPECT_TRUE(dialog->m_btnOK->isEnabled());
+        EXPECT_FALSE(dialog->m_btnOK->isEnabled());
+        for (const char* work : works)
+            EXPECT_FALSE(QFile::exists(Work(work))) << work;
         Draw();
         EXPECT_TRUE(dialog->m_imgLeftPreview.isNull());
+        EXPECT_TRUE(dialog->m_imgRightPreview.isNull());
+        EXPECT_TRUE(PreviewIsBlank(dialog->m_rcLeftPreview));
+        EXPECT_TRUE(PreviewIsBlank(dialog->m_rcRightPreview));
+        EXPECT_TRUE(dialog->m_editImageInfo->toPlainText().isEmpty());
+        EXPECT_FALSE(QFile::exists(dialog->GetPreviewTempPath()));
+        // Neither Enter nor OK imports the picture chosen before.
+        QTest::keyClick(dialog.get(), Qt::Key_Return);
+        dialog->m_btnOK->click();
+        dialog->OnOK();
+        EXPECT_EQ(dialog->result(), 0);
+        EXPECT_TRUE(dialog->isVisible());
+
+        // The good picture chosen again is imported as before.
+        ASSERT_TRUE(Click(QStringLiteral("colour.png")));
+        Draw();
+        EXPECT_TRUE(dialog->m_btnOK->isEnabled());
         EXPECT_TRUE(QFile::exists(dialog->GetPreviewTempPath()));
         dialog.reset();
     }
+
+    // A chosen file that goes bad before the next paint is forgotten by that paint.
+    Open();
+    ASSERT_TRUE(Click(QStringLiteral("colour.png")));
+    Draw();
+    program.WriteFile(QStringLiteral("images/colour.png"), "now damaged");
+    dialog->OnBrighter();
+    Draw();
+    EXPECT_FALSE(dialog->m_btnOK->isEnabled());
+    EXPECT_FALSE(QFile::exists(dialog->GetPreviewTempPath()));
+    EXPECT_TRUE(PreviewIsBlank(dialog->m_rcLeftPreview));
+    EXPECT_TRUE(PreviewIsBlank(dialog->m_rcRightPreview));
 }
 
 TEST_F(ImportDialog, WithoutTheKitNothingLoadsOrIsWritten)
