@@ -270,6 +270,25 @@ TEST_F(Editor, CropAndAutoCropReplaceThePictureAndUndoGivesItBackOnce)
     EXPECT_EQ(Pixels(), (Rows {"."}));
 }
 
+TEST_F(Editor, CtrlZTakesBackOnlyTheLastChangeAndOnlyOnce)
+{
+    const Rows source {"##....", "#.....", "......"};
+    Open(source);
+    dlg->show();
+    QApplication::setActiveWindow(dlg.get());
+    Select(0, 0, 3, 2);
+    dlg->m_btnCrop->click();
+    ASSERT_EQ(Pixels(), (Rows {"##.", "#.."}));
+    QTest::keyClick(dlg.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Pixels(), source);
+    // A turn is no undoable change: the next Ctrl+Z has nothing left to take back.
+    dlg->m_btnRight->click();
+    const Rows turned {".##", "..#", "...", "...", "...", "..."};
+    ASSERT_EQ(Pixels(), turned);
+    QTest::keyClick(dlg.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Pixels(), turned);
+}
+
 TEST_F(Editor, CleanRemovesSpecksInsideTheSelectionOnly)
 {
     Open(Rows {"###.........##", "###.##########", "###...........", "..............", "##............"});
