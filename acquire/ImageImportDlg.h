@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <cstddef>
+#include <memory>
 
 #include "platform/imagekit/ImageKit.h"
 #include "platform/win.h"
@@ -134,6 +136,8 @@ public:
     // The two previews as last drawn (null while nothing is drawn).
     QImage m_imgLeftPreview;
     QImage m_imgRightPreview;
+    // Bytes of the pictures kept for the previews between paints.
+    std::size_t PreviewBytesKept() const;
 
     // Controls.
     QListWidget* m_listFiles;
@@ -169,7 +173,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void DrawPreviewBitmap(QPainter& painter, const RECT& rect, CBitmap& bitmap, bool withFrame, QImage& shown);
+    // The chosen file's picture after the reduction, kept while the file stays as it was; false
+    // when the kit cannot load it.
+    bool LoadSource();
     // A chosen file that cannot be read: no previews, no work files, OK disabled.
     void ForgetPicture();
     void SetControlStates(bool monochrome);
@@ -179,4 +185,7 @@ private:
     void DragHandle(int x, int y);
     POINT ToPicture(POINT point) const;
     bool m_bInitialised = false;
+    // The stages of the preview pipeline, each with what it was made from.
+    struct PreviewStages;
+    std::unique_ptr<PreviewStages> m_pStages;
 };

@@ -1,6 +1,8 @@
 // The Import Image dialog with a phone photo: one repaint of the real dialog while the bottom edge
 // of the crop frame is dragged, for a 24 and a 108 megapixel JPEG, beside a window of the same
-// size that only blits the preview's pixels scaled into the two preview rectangles.
+// size that only blits the preview's pixels scaled into the two preview rectangles. Counters: the
+// first choice with its paint (choose_ms), the decoded picture (decoded_MB) and what the dialog
+// keeps for its previews (kept_MB).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -158,6 +160,7 @@ void BM_ImportPreviewDrag(benchmark::State& state)
     Mouse(dialog, QEvent::MouseButtonRelease, over(w / 2, h), Qt::LeftButton, Qt::NoButton);
     state.counters["choose_ms"] = chooseSeconds * 1e3;
     state.counters["decoded_MB"] = double(PhotoSize(megapixels).cx) * PhotoSize(megapixels).cy * 4 / 1e6;
+    state.counters["kept_MB"] = double(dialog.PreviewBytesKept()) / 1e6;
     state.SetLabel(QStringLiteral("%1 x %2").arg(PhotoSize(megapixels).cx).arg(PhotoSize(megapixels).cy).toStdString());
 }
 BENCHMARK(BM_ImportPreviewDrag)->Arg(24)->Arg(108)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -504,6 +504,22 @@ TEST_F(ImportDialog, UnreadablePictureClearsThePreviewsTheWorkFilesAndOk)
     EXPECT_TRUE(PreviewIsBlank(dialog->m_rcRightPreview));
 }
 
+TEST_F(ImportDialog, APictureRewrittenOnDiskIsReadAgainByTheNextPaint)
+{
+    WritePicture(ImagePath(QStringLiteral("photo.png")), ColourPicture(60, 40));
+    Open();
+    ASSERT_TRUE(Click(QStringLiteral("photo.png")));
+    Draw();
+    ASSERT_EQ(dialog->m_strImageInfo, QStringLiteral("24-bit Color - 60x40(pixel)"));
+    // Kept pictures are no reason to show an earlier state of the file.
+    WritePicture(ImagePath(QStringLiteral("photo.png")), GreyPicture(30, 20, 17));
+    dialog->OnBrighter();
+    Draw();
+    EXPECT_EQ(dialog->m_strImageInfo, QStringLiteral("Grayscale - 30x20(pixel)"));
+    EXPECT_EQ(ReadTiff(dialog->GetPreviewTempPath()).width, 30);
+    EXPECT_EQ(GreyAt(dialog->GetPreviewTempPath(), 3, 3), 17);
+}
+
 TEST_F(ImportDialog, WithoutTheKitNothingLoadsOrIsWritten)
 {
     WritePicture(ImagePath(QStringLiteral("good.png")), GreyPicture(40, 20));
@@ -650,8 +666,8 @@ TEST_F(ImportDialog, PreviewsAndImportedPictureKeepTheirPixelsThroughEveryChoice
     enum Control { Brighter, Darker, BlackAndWhite, Halftone, Clockwise, CounterClockwise };
     struct Step {
         const char* name;
-        std::vector<Control> clicks;
-        std::vector<Qt::Key> keys;
+        std::vector<Control> clicks {};
+        std::vector<Qt::Key> keys {};
         int handle = 0, dx = 0, dy = 0;
     };
     struct Script {
@@ -722,11 +738,24 @@ TEST_F(ImportDialog, PreviewsAndImportedPictureKeepTheirPixelsThroughEveryChoice
                 const int h = step.handle;
                 const int x = h == 1 || h == 5 || h == 7 ? f.left : h == 3 || h == 6 || h == 8 ? f.right : (f.left + f.right) / 2;
                 const int y = h == 2 || h == 5 || h == 6 ? f.top : h == 4 || h == 7 || h == 8 ? f.bottom : (f.top + f.bottom) / 2;
-                Drag({x, y}, {x + step.dx, y + step.dy});
+                // A paint while the button is still down shows what the paint after it shows.
+                Hover(x, y);
+                Mouse(QEvent::MouseButtonPress, Over(x, y), Qt::LeftButton, Qt::LeftButton);
+                Mouse(QEvent::MouseMove, Over(x + step.dx, y + step.dy), Qt::NoButton, Qt::LeftButton);
+                ASSERT_TRUE(dialog->m_bCaptured) << step.name;
+                Draw();
+                const QString duringDrag = ShownAndImported(*dialog);
+                Mouse(QEvent::MouseButtonRelease, Over(x + step.dx, y + step.dy), Qt::LeftButton, Qt::NoButton);
                 EXPECT_FALSE(SameRect(dialog->m_rcCrop, f)) << step.name;
+                Draw();
+                EXPECT_EQ(ShownAndImported(*dialog), duringDrag) << step.name;
             }
             Draw();
             digests << QString::fromLatin1(step.name) + QStringLiteral(": ") + ShownAndImported(*dialog);
+            // The work file of the cut is the frame's part of the turned picture.
+            const RECT& f = dialog->m_rcCrop;
+            EXPECT_EQ(QImageReader(Work("PreviewTempCrop.bmp")).size(), QSize(f.right - f.left, f.bottom - f.top))
+                << step.name;
         }
         QStringList expected;
         for (std::size_t i = 0; i < script.steps.size(); ++i)
