@@ -782,16 +782,15 @@ void CImageImportDlg::DrawPreviews(QPainter& painter)
                                        kEmpty, kEmpty));
         SaveTiff(m_strTempTif, result.get());
         result.reset();
-        // 1-bit pictures show the cut as written to PreviewTempCrop.bmp, the others PreviewTemp.tif
-        // read back, in "Halftone" screened.
+        // A 1-bit picture shows its cut as read back from PreviewTempCrop.bmp, the others show
+        // PreviewTemp.tif read back, screened in "Halftone".
         CTiff tiff;
         std::unique_ptr<CBitmap> shown;
-        if (monochrome) {
-            // drawn below
-        } else if (conversion == 1) {
+        if (!monochrome && conversion == 1) {
             shown = tiff.LoadTiff(m_strTempTif);
-        } else if (auto greyBitmap = tiff.LoadGreyTiff(m_strTempTif)) {
-            shown = CTiff::HalftonePreview(*greyBitmap);
+        } else if (!monochrome) {
+            if (auto greyBitmap = tiff.LoadGreyTiff(m_strTempTif))
+                shown = CTiff::HalftonePreview(*greyBitmap);
         }
         CBitmap* drawn = monochrome ? st.shownCropped.get() : shown.get();
         if (drawn)
