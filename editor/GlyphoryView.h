@@ -215,6 +215,8 @@ protected:
 
 private:
     bool IsViewKey(const QKeyEvent* event) const;
+    // A tool's new item is being drawn (from its press to the release).
+    bool IsCreating() const { return m_nCreateTool >= kModeTypeTool && m_nCreateTool <= kModeEllipseTool; }
     void StartDrag(int x, int y);
     void MovePointerTo(POINT facePoint);
     void ApplyFirstPaintRename();

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QAbstractButton>
 #include <QTest>
 #include <QToolBar>
 
@@ -577,8 +578,11 @@ TEST_F(Splash, ShowsAtStartAndClosesWhenItsTimeIsUp)
     ASSERT_TRUE(splash);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(splash->size(), QSize(322, 117));
-    splash->OnTimer();
-    EXPECT_FALSE(CSplashWnd::s_pInstance);
+    // Its one timer, 700 ms, closes it.
+    EXPECT_TRUE(splash->m_timer.isActive());
+    EXPECT_TRUE(splash->m_timer.isSingleShot());
+    EXPECT_EQ(splash->m_timer.interval(), 700);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CSplashWnd::s_pInstance; }, 20000));
     EditorFixture::Flush();
     // Opened at most once.
     CSplashWnd::OpenOnce(frame.get());
@@ -596,6 +600,24 @@ TEST_F(Splash, TheFirstClickIsSwallowedAndTheSecondRunsNew)
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_FALSE(CSplashWnd::s_pInstance);
     EXPECT_EQ(DocManager().GetOpenDocumentCount(), 0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(DocManager().GetOpenDocumentCount(), 1);
+}
+
+TEST_F(Splash, ThePressClosesItAndNeitherItNorItsReleaseReachesTheButton)
+{
+    WritePicture();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(CSplashWnd::s_pInstance);
+    QApplication::processEvents();
+    auto* button = qobject_cast<QAbstractButton*>(NewButton());
+    ASSERT_TRUE(button);
+    QTest::mousePress(button, Qt::LeftButton);
+    EXPECT_FALSE(CSplashWnd::s_pInstance);  // at the press, before any release
+    EXPECT_FALSE(button->isDown());
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_EQ(DocManager().GetOpenDocumentCount(), 0);
+    // The next press and release act.
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(DocManager().GetOpenDocumentCount(), 1);
 }
