@@ -57,57 +57,111 @@ int DisplayBitsPerPixel()
 
 // The screen picture of a grey image: its stored bits resampled to 600 dpi and turned into a
 // black and white picture of the item's device size by the halftone stretch. Making one is most of
-// a paint's work, so the last few are kept with everything they are made from.
+// a paint's work, so the last few are kept with everything they are made from. The 600-dpi
+// picture does not depend on the zoom: a zoom step makes only the halftone stretch again.
 class GreyScreenPictures {
 public:
     // The picture, or null when the bits give none.
     const CBitmap* Get(CDC* dc, const BYTE* bits, size_t bytes, int width, int height, int depth, SIZE dots, SIZE device)
     {
-        for (auto it = m_pictures.begin(); it != m_pictures.end(); ++it) {
-            const Picture& p = **it;
-            if (p.width == width && p.height == height && p.depth == depth && p.dots.cx == dots.cx
-                && p.dots.cy == dots.cy && p.device.cx == device.cx && p.device.cy == device.cy
-                && p.bits.size() == bytes && std::memcmp(p.bits.data(), bits, bytes) == 0) {
-                std::rotate(m_pictures.begin(), it, it + 1);
-                return &m_pictures.front()->screen;
-            }
+        Source* source = Find(bits, bytes, width, height, depth, dots);
+        if (!source) {
+            auto made = std::make_unique<Source>();
+            auto stored = std::make_unique<CBitmap>();
+            if (!stored->CreateBitmap(width, height, 1, UINT(depth), bits))
+                return nullptr;
+            made->resampled = CTiff::StretchToDisplay(std::move(stored), dots.cx, dots.cy);
+            if (!made->resampled)
+                return nullptr;
+            made->bits.assign(bits, bits + bytes);
+            made->width = width;
+            made->height = height;
+            made->depth = depth;
+            made->dots = dots;
+            m_sources.insert(m_sources.begin(), std::move(made));
+            source = m_sources.front().get();
         }
-        auto p = std::make_unique<Picture>();
-        if (!Make(dc, bits, width, height, depth, dots, device, p->screen))
-            return nullptr;
-        p->bits.assign(bits, bits + bytes);
-        p->width = width;
-        p->height = height;
-        p->depth = depth;
-        p->dots = dots;
-        p->device = device;
-        if (m_pictures.size() >= kKept)
-            m_pictures.pop_back();
-        m_pictures.insert(m_pictures.begin(), std::move(p));
-        return &m_pictures.front()->screen;
+        const CBitmap* screen = source->ScreenAt(dc, device);
+        Trim();
+        return screen;
     }
 
 private:
-    static constexpr size_t kKept = 8;
-    struct Picture {
+    // Sources kept, and the device sizes kept of each: the zoom shown and the steps beside it.
+    static constexpr size_t kSources = 8;
+    static constexpr size_t kScreens = 4;
+    // Room for the sources other than the one last used.
+    static constexpr size_t kMaxBytes = size_t(64) << 20;
+
+    struct ScreenPicture {
+        SIZE device;
+        CBitmap picture;
+    };
+    struct Source {
         std::vector<BYTE> bits;
         int width = 0, height = 0, depth = 0;
-        SIZE dots, device;
-        CBitmap screen;
+        SIZE dots;
+        CTiff::BitmapPtr resampled;
+        std::vector<std::unique_ptr<ScreenPicture>> screens;  // the last used first
+
+        size_t Bytes() const
+        {
+            size_t n = bits.size() + resampled->ByteCount();
+            for (const auto& s : screens)
+                n += s->picture.ByteCount();
+            return n;
+        }
+        const CBitmap* ScreenAt(CDC* dc, SIZE device)
+        {
+            for (auto it = screens.begin(); it != screens.end(); ++it)
+                if ((*it)->device.cx == device.cx && (*it)->device.cy == device.cy) {
+                    std::rotate(screens.begin(), it, it + 1);
+                    return &screens.front()->picture;
+                }
+            auto s = std::make_unique<ScreenPicture>();
+            s->device = device;
+            if (!Make(dc, *resampled, dots, device, s->picture))
+                return nullptr;
+            if (screens.size() >= kScreens)
+                screens.pop_back();
+            screens.insert(screens.begin(), std::move(s));
+            return &screens.front()->picture;
+        }
     };
 
-    static bool Make(CDC* dc, const BYTE* bits, int width, int height, int depth, SIZE dots, SIZE device, CBitmap& screen)
+    Source* Find(const BYTE* bits, size_t bytes, int width, int height, int depth, SIZE dots)
     {
-        auto stored = std::make_unique<CBitmap>();
-        if (!stored->CreateBitmap(width, height, 1, UINT(depth), bits))
-            return false;
-        CTiff::BitmapPtr resampled = CTiff::StretchToDisplay(std::move(stored), dots.cx, dots.cy);
-        if (!resampled || !screen.CreateBitmap(device.cx, device.cy, 1, 1, nullptr))
+        for (auto it = m_sources.begin(); it != m_sources.end(); ++it) {
+            const Source& p = **it;
+            if (p.width == width && p.height == height && p.depth == depth && p.dots.cx == dots.cx
+                && p.dots.cy == dots.cy && p.bits.size() == bytes && std::memcmp(p.bits.data(), bits, bytes) == 0) {
+                std::rotate(m_sources.begin(), it, it + 1);
+                return m_sources.front().get();
+            }
+        }
+        return nullptr;
+    }
+    // Drops the least recently used sources beyond the count or the room.
+    void Trim()
+    {
+        size_t bytes = 0;
+        for (size_t i = 0; i < m_sources.size(); ++i) {
+            bytes += i == 0 ? 0 : m_sources[i]->Bytes();
+            if (i >= kSources || bytes > kMaxBytes) {
+                m_sources.resize(i);
+                return;
+            }
+        }
+    }
+
+    static bool Make(CDC* dc, const CBitmap& resampled, SIZE dots, SIZE device, CBitmap& screen)
+    {
+        if (!screen.CreateBitmap(device.cx, device.cy, 1, 1, nullptr))
             return false;
         CDC source, target;
         source.CreateCompatibleDC(dc);
         target.CreateCompatibleDC(dc);
-        CBitmap* oldSource = source.SelectObject(resampled.get());
+        CBitmap* oldSource = source.SelectObject(const_cast<CBitmap*>(&resampled));
         CBitmap* oldTarget = target.SelectObject(&screen);
         target.FillSolidRect(0, 0, device.cx, device.cy, kWhite);
         target.SetStretchBltMode(HALFTONE);
@@ -117,7 +171,7 @@ private:
         return true;
     }
 
-    std::vector<std::unique_ptr<Picture>> m_pictures;  // the last used first
+    std::vector<std::unique_ptr<Source>> m_sources;  // the last used first
 };
 
 // The brushes and pen of a rectangle or an ellipse, selected for one drawing and restored after it.
