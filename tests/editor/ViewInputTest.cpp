@@ -522,8 +522,12 @@ TEST_F(ViewInput, APressOnTheEditedTextsFrameSelectsAndMovesIt)
 TEST_F(ViewInput, TextBoxDragsRefitAfterwardsAndFreeTextShowsItsScaleMeanwhile)
 {
     CGlyphoryView* view = View();
-    // A boxed text dragged by its corner: the box fits its text again after the release.
+    // A boxed text dragged by its corner: the box fits its text again after the release. (Manual
+    // size: an Auto Size text keeps the box it is dragged to and sizes its text into it.)
+    view->m_bAutoSizeDefault = 0;
     CItem* boxed = TypeText({300, 200}, {1300, 700}, "ab");
+    view->m_bAutoSizeDefault = 1;
+    ASSERT_FALSE(boxed->m_bAutoSize);
     Key(Qt::Key_Escape);
     View()->viewport()->repaint();
     view->m_nMode = kModeSelect;
