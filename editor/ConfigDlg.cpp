@@ -109,7 +109,7 @@ CConfigDlg::CConfigDlg(QWidget* parent) : CDialog(parent)
     WheelOnlyWithFocus(m_comboFont);
 
     MakeGroup(this, tr("Ethernet"), DialogUnits(7, 148, 155, 43));
-    MakeLabel(this, tr("IP Address:"), DialogUnits(11, 159, 57, 8), Qt::AlignRight);
+    MakeLabel(this, tr("IP Address:"), DialogUnits(11, 157, 57, 12), Qt::AlignRight);  // room for Thai marks
     for (int i = 0; i < 4; ++i)
         m_editIP[i] = MakeEdit(this, DialogUnits(71 + 20 * i, 158, 19, 12), Qt::AlignHCenter);
     MakeLabel(this, tr("Port No:"), DialogUnits(11, 174, 57, 8), Qt::AlignRight);

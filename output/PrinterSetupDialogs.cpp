@@ -101,7 +101,8 @@ CSetupNetworkPrinter::CSetupNetworkPrinter(QWidget* parent) : CDialog(parent)
     const int columns[4] = {82, 102, 122, 142};
     for (int row = 0; row < 4; ++row) {
         // Wider than the English copy's 57 units from x 21, for the other languages' labels.
-        MakeLabel(labels[row], DialogUnits(11, rows[row] + 2, 69, 8), this);
+        // As high as the edits beside it, for the marks above Thai letters.
+        MakeLabel(labels[row], DialogUnits(11, rows[row], 69, 12), this);
         if (row < 3)
             for (int column = 0; column < 4; ++column)
                 m_editBytes[row * 4 + column] = MakeEdit(DialogUnits(columns[column], rows[row], 19, 12), this);

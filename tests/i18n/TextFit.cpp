@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEngine>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QToolButton>
 
 namespace {
@@ -66,6 +68,40 @@ void CheckBlock(const QString& name, const QFontMetrics& metrics, const QString&
         problems << TooHigh(name, high, room.height());
 }
 
+// The text drawn as the widget's style draws it (into room with flags) must keep its ink within
+// the widget, which clips it: a line of Thai comes from a font taller than the widget's own, its
+// marks above the letters stand higher still, and a block centred in too little room loses them.
+void CheckInk(const QString& name, const QWidget& widget, QRect room, int flags, const QString& text,
+              QStringList& problems)
+{
+    constexpr int kAround = 64;
+    QImage canvas(room.size() + QSize(2 * kAround, 2 * kAround), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setLayoutDirection(widget.layoutDirection());
+        painter.setFont(widget.font());
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(QPoint(kAround, kAround), room.size()), flags | Qt::TextDontClip, text);
+    }
+    int top = canvas.height(), bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(row[x]) > 96) {
+                top = std::min(top, y);
+                bottom = y;
+                break;
+            }
+    }
+    if (bottom < 0)
+        return;
+    top += room.top() - kAround;
+    bottom += room.top() - kAround;
+    if (top < 0 || bottom >= widget.height())
+        problems << QStringLiteral("%1: drawn from %2 to %3 in 0 to %4").arg(name).arg(top).arg(bottom).arg(widget.height() - 1);
+}
+
 void CheckLabel(const QWidget& window, const QLabel& label, QStringList& problems)
 {
     const QString text = Shown(label.text());
@@ -74,6 +110,10 @@ void CheckLabel(const QWidget& window, const QLabel& label, QStringList& problem
     const QString name = Name(window, label, text);
     const QRect room = label.contentsRect();
     const QFontMetrics metrics = label.fontMetrics();
+    CheckInk(name, label, room,
+             int(QStyle::visualAlignment(label.layoutDirection(), label.alignment())) |
+                 (label.wordWrap() ? Qt::TextWordWrap : 0),
+             text, problems);
     if (!label.wordWrap()) {
         CheckBlock(name, metrics, text, room, problems);
         return;
@@ -106,6 +146,10 @@ void CheckButton(const QWidget& window, const QAbstractButton& button, QStringLi
     if (!button.icon().isNull())
         room.setWidth(room.width() - button.iconSize().width() - 4);
     CheckBlock(Name(window, button, text), button.fontMetrics(), text, room, problems);
+    const int alignment = contents == QStyle::SE_PushButtonContents
+                              ? int(Qt::AlignCenter)
+                              : int(QStyle::visualAlignment(button.layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter));
+    CheckInk(Name(window, button, text), button, room, alignment | Qt::TextShowMnemonic, button.text(), problems);
 }
 
 void CheckGroupTitle(const QWidget& window, const QGroupBox& group, QStringList& problems)
@@ -117,6 +161,14 @@ void CheckGroupTitle(const QWidget& window, const QGroupBox& group, QStringList&
     const int needed = group.fontMetrics().horizontalAdvance(text) + 12;
     if (needed > group.width())
         problems << TooWide(Name(window, group, text), needed, group.width());
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.textAlignment = group.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect title = group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+    CheckInk(Name(window, group, text), group, title, Qt::TextShowMnemonic | Qt::AlignLeft | int(group.alignment()),
+             group.title(), problems);
 }
 
 void CheckHeader(const QWidget& window, const QHeaderView& header, QStringList& problems)

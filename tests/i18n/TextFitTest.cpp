@@ -30,6 +30,7 @@
 #include "editor/ToolbarImages.h"
 #include "editor/TutorialDlg.h"
 #include "output/PrintPrompts.h"
+#include "output/PromptArt.h"
 #include "output/PrinterSetupDialogs.h"
 #include "output/ReserveDlg.h"
 #include "platform/gdi/Bitmap.h"
@@ -133,6 +134,31 @@ TEST_P(TextsFit, TheDialogsOfTheFaceAndThePrintFitTheirTexts)
     CStartPrintLabel label;
     label.m_strModel = QStringLiteral("M60");
     LookWhileOpen(label, "place_label");
+}
+
+// The captions that the print-mode buttons carry in their pictures stand whole in the band under
+// the drawing: a caption cut at the band's edges would touch them.
+TEST_P(TextsFit, ThePrintModePicturesShowTheirCaptionsWhole)
+{
+    CSelectPrintModeDlg mode;
+    const std::pair<QImage (*)(const QString&), QString> buttons[] = {
+        {DrawStampButtonPicture, mode.m_btnStamp->accessibleName()},
+        {DrawLabelButtonPicture, mode.m_btnLabel->accessibleName()},
+    };
+    for (const auto& [draw, caption] : buttons) {
+        const QImage with = draw(caption), without = draw(QString());
+        QRect ink;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << caption.toStdString();
+        // The band is 26 pixels from y 108, the picture 160 wide.
+        EXPECT_GT(ink.top(), 108) << caption.toStdString();
+        EXPECT_LT(ink.bottom(), 133) << caption.toStdString();
+        EXPECT_GT(ink.left(), 0) << caption.toStdString();
+        EXPECT_LT(ink.right(), 159) << caption.toStdString();
+    }
 }
 
 TEST_P(TextsFit, TheImageDialogsFitTheirTexts)
