@@ -37,6 +37,7 @@ CScanUtilityDlg::CScanUtilityDlg(QWidget* parent) : CDialog(parent)
     group->setGeometry(10, 6, 280, 62);
     m_comboScanner = new QComboBox(this);
     m_comboScanner->setGeometry(22, 30, 256, 26);
+    WheelOnlyWithFocus(m_comboScanner);
     AddOkCancelButtons(QStringLiteral("Scan"), 108, 80, &m_btnScan, &m_btnCancel);
 }
 
