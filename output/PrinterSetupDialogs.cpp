@@ -67,16 +67,22 @@ CPrinterInformationDlg::CPrinterInformationDlg(QWidget* parent) : CDialog(parent
 
 void CPrinterInformationDlg::OnInitDialog()
 {
-    m_nCounter = CThermalPrint().GetCounter();
+    WORD counter = 0;
+    m_bCounterRead = CThermalPrint().ReadCounter(&counter);
+    m_nCounter = counter;
     UpdateData(false);
+    if (!m_bCounterRead)
+        AfxMessageBox(tr("The counter could not be read from the machine."), MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool CPrinterInformationDlg::UpdateData(bool saveAndValidate)
 {
     if (!saveAndValidate) {
-        m_editCounter->setText(QString::number(m_nCounter));
+        m_editCounter->setText(m_bCounterRead ? QString::number(m_nCounter) : QString());
         return true;
     }
+    if (!m_bCounterRead && m_editCounter->text().trimmed().isEmpty())
+        return true;
     return ReadInteger(m_editCounter, INT_MIN, INT_MAX, kEnterInteger, &m_nCounter);
 }
 
@@ -127,8 +133,8 @@ void CSetupNetworkPrinter::OnInitDialog()
 {
     for (int row = 0; row < 3; ++row)
         KeepLeftToRight({m_editBytes + row * 4, m_editBytes + row * 4 + 4});
-    UpdateData(false);
     m_bSettingRead = 0;
+    UpdateData(false);
     EnableControls();
 }
 
@@ -136,8 +142,8 @@ bool CSetupNetworkPrinter::UpdateData(bool saveAndValidate)
 {
     if (!saveAndValidate) {
         for (int i = 0; i < 12; ++i)
-            m_editBytes[i]->setText(QString::number(*Byte(i)));
-        m_editPort->setText(QString::number(m_nPort));
+            m_editBytes[i]->setText(m_bSettingRead ? QString::number(*Byte(i)) : QString());
+        m_editPort->setText(m_bSettingRead ? QString::number(m_nPort) : QString());
         return true;
     }
     // Read into copies so that a wrong entry leaves every member as it was.
@@ -181,8 +187,8 @@ void CSetupNetworkPrinter::OnGetCurrentSetting()
     std::memcpy(m_bySubnetMask, record.mask, 4);
     std::memcpy(m_byGateway, record.gateway, 4);
     m_nPort = record.port;
-    UpdateData(false);
     m_bSettingRead = 1;
+    UpdateData(false);
     EnableControls();
 }
 
@@ -200,6 +206,6 @@ void CSetupNetworkPrinter::OnUpdate()
 
 void CSetupNetworkPrinter::OnOK()
 {
-    if (UpdateData(true))
+    if (!m_bSettingRead || UpdateData(true))
         EndDialog(IDOK);
 }
