@@ -1,6 +1,7 @@
 #include "acquire/ScanSettingsDlg.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -22,6 +23,7 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/profile.h"
+#include "platform/sink.h"
 
 namespace {
 
@@ -414,6 +416,10 @@ void CScanSettingsDlg::Preview()
         m_preview = QImage();
     if (m_areaView)
         m_areaView->SetPicture(m_preview);
+    // An empty view is no preview of an empty glass.
+    if (m_preview.isNull())
+        AfxMessageBox(QCoreApplication::translate("CScanUtilityDlg", "The scanner delivered no picture."),
+                      MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CScanSettingsDlg::OnOK()

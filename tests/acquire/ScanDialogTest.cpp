@@ -262,6 +262,22 @@ TEST_F(ScanDialog, BackendErrorsAndCancelledScansLeaveNoScanImageAndSaySo)
     }
 }
 
+TEST_F(ScanDialog, APreviewThatBringsNoPictureSaysSo)
+{
+    ConfigureBackend("read-status-code \"SANE_STATUS_IO_ERROR\"\n");
+    bool blank = false;
+    ScriptedDialogs operatorPlays(Settle([&](CScanSettingsDlg& settings) {
+        ASSERT_NE(settings.m_btnPreview, nullptr);
+        settings.m_btnPreview->click();
+        blank = settings.PreviewPicture().isNull();
+        settings.m_btnCancel->click();
+    }));
+    CScanUtilityDlg scan;
+    EXPECT_EQ(scan.DoModal(), IDCANCEL);
+    EXPECT_TRUE(blank);
+    EXPECT_EQ(messages.Texts(), QStringList {kNoPicture});
+}
+
 TEST_F(ScanDialog, AScanImageThatCannotBeWrittenIsSaid)
 {
     ConfigureBackend({});
