@@ -136,6 +136,38 @@ TEST_P(TextsFit, TheDialogsOfTheFaceAndThePrintFitTheirTexts)
     LookWhileOpen(label, "place_label");
 }
 
+// The print, printer and image dialogs are wide enough for the window manager to show their
+// captions whole.
+TEST_P(TextsFit, ThePrintAndImageDialogsShowTheirCaptionsWhole)
+{
+    std::vector<std::pair<std::string, int>> narrow;
+    dialogs.answer = [&](QDialog& shown) {
+        if (shown.width() < MessageBoxWidthForCaption(shown.windowTitle()))
+            narrow.emplace_back(shown.windowTitle().toStdString(), shown.width());
+        return IDCANCEL;
+    };
+    CSelectPrintModeDlg mode;
+    mode.DoModal();
+    CStartPrintImpressionDie die;
+    die.DoModal();
+    CStartPrintLabel label;
+    label.DoModal();
+    CPrinterInformationDlg information;
+    information.DoModal();
+    CSetupNetworkPrinter network;
+    network.DoModal();
+    CScanUtilityDlg scan;
+    scan.DoModal();
+    CStockImageDlg stock;
+    stock.DoModal();
+    dialogs.answer = {};
+    CImageImportDlg import;
+    import.OnInitDialog();
+    if (import.width() < MessageBoxWidthForCaption(import.windowTitle()))
+        narrow.emplace_back(import.windowTitle().toStdString(), import.width());
+    EXPECT_EQ(narrow, (std::vector<std::pair<std::string, int>>()));
+}
+
 // The captions that the print-mode buttons carry in their pictures stand whole in the band under
 // the drawing: a caption cut at the band's edges would touch them.
 TEST_P(TextsFit, ThePrintModePicturesShowTheirCaptionsWhole)
