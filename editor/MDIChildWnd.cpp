@@ -85,10 +85,15 @@ void CMDIChildWnd::DestroyFrame()
         m_pDocument = nullptr;
     }
     // Out of the MDI area at once, deleted when control is back in the event loop: this may run
-    // inside the window's own handlers.
+    // inside the window's own handlers. The window that becomes active in its place takes over
+    // the maximised state, as the document windows share it.
+    const bool maximised = isMaximized() && isVisible();
     hide();
-    if (QMdiArea* area = mdiArea())
+    if (QMdiArea* area = mdiArea()) {
         area->removeSubWindow(this);
+        if (QMdiSubWindow* next = area->currentSubWindow(); maximised && next && next->isVisible())
+            next->showMaximized();
+    }
     deleteLater();
 }
 

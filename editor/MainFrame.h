@@ -73,6 +73,9 @@ public:
     void OnSelchangeFontCombo();
     // "0.02in" or "0.5mm" in the thickness edit, the eight position edits emptied.
     void ResetUnitFields();
+    // The fields and the font list as after creation, the toolbar cache cleared: what the bars
+    // show while no document is open, once the last one has closed.
+    void ShowNoItemValues();
     // Repaints the active document window's view without erasing.
     void InvalidateActiveView();
     // Menus, toolbar texts and pictures again in the UI language now set; the controls keep their
@@ -242,6 +245,7 @@ private:
     std::vector<QAction*> m_accelerators;
     UINT m_nCurrentMenu = 0;
     bool m_bInUpdate = false;
+    bool m_bHadDocumentWindow = false;
     CMainFrameLink* m_pPreviousLink = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolBar>
 
 #include "acquire/ImageEditorDlg.h"
@@ -89,20 +90,58 @@ TEST_P(TextsFit, TheMainFramesTextsFitTheirPlaces)
     SaveScreenshot(*frame, QString::fromLatin1(GetParam().code) + QStringLiteral("_main"));
 }
 
-// The edits of the text, line and position bars show the values of a stamp's texts and items
-// whole: a 96 pt text's size and leading, gaps, the scales, thicknesses and positions.
+// The edits of the text, line and position bars show the widest values they hold whole, from
+// their first character to their unit, once the focus is elsewhere: sizes and leadings of three
+// digits, negative gaps of two, scales of three, thicknesses in both units, and positions of
+// three digits and a sign in millimetres and in inches. A longer value shows from its start.
 TEST_P(TextsFit, TheBarEditsShowTheirValuesWhole)
 {
-    const std::pair<QLineEdit*, const char*> values[] = {
-        {frame->m_editFontSize, "107.7pt"}, {frame->m_editLeading, "107.7pt"}, {frame->m_editCharGap, "-1.25pt"},
-        {frame->m_editCharGap, "10.75pt"},  {frame->m_editHScale, "100%"},     {frame->m_editVScale, "250%"},
-        {frame->m_editThickness, "10.5mm"}, {frame->m_editThickness, "0.02in"}, {frame->m_editLeft, "25.45mm"},
-        {frame->m_editWidth, "3.937in"},
+    const char* const sizes[] = {"999.9pt", "107.7pt", "0.1pt"};
+    const char* const gaps[] = {"-99.99pt", "-10.25pt", "10.75pt", "0pt"};
+    const char* const scales[] = {"999.9%", "100.5%", "100%"};
+    const char* const thicknesses[] = {"99.99mm", "10.5mm", "3.937in", "0.024in"};
+    const char* const positions[] = {"-999.99mm", "-107.56mm", "107.56mm", "-10.25mm", "-39.37in", "-4.24in", "0mm"};
+    struct Field {
+        QLineEdit* edit;
+        std::vector<const char*> values;
     };
-    for (const auto& [edit, value] : values) {
-        edit->setText(QString::fromLatin1(value));
-        EXPECT_EQ(EditTextThatDoesNotFit(*edit), QString());
+    auto all = [](const auto& values) { return std::vector<const char*>(std::begin(values), std::end(values)); };
+    const Field fields[] = {
+        {frame->m_editFontSize, all(sizes)},      {frame->m_editLeading, all(sizes)},
+        {frame->m_editCharGap, all(gaps)},        {frame->m_editHScale, all(scales)},
+        {frame->m_editVScale, all(scales)},       {frame->m_editThickness, all(thicknesses)},
+        {frame->m_editLeft, all(positions)},      {frame->m_editTop, all(positions)},
+        {frame->m_editRight, all(positions)},     {frame->m_editBottom, all(positions)},
+        {frame->m_editCenterX, all(positions)},   {frame->m_editCenterY, all(positions)},
+        {frame->m_editWidth, all(positions)},     {frame->m_editHeight, all(positions)},
+    };
+    frame->showNormal();
+    frame->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    frame->setFocus();
+    for (const Field& field : fields) {
+        ASSERT_TRUE(field.edit->isVisible());
+        ASSERT_FALSE(field.edit->hasFocus());
+        for (const char* value : field.values) {
+            field.edit->setText(QString::fromLatin1(value));
+            EXPECT_EQ(EditTextNotShownWhole(*field.edit), QString());
+        }
+        // Typed with the focus in the edit, it shows whole once the focus goes on.
+        field.edit->setFocus();
+        field.edit->clear();
+        QTest::keyClicks(field.edit, QString::fromLatin1(field.values.front()));
+        frame->setFocus();
+        EXPECT_EQ(EditTextNotShownWhole(*field.edit), QString());
+        // Beyond what a face holds, the value shows from its start, written or typed.
+        field.edit->setText(QStringLiteral("-123456.78mm"));
+        EXPECT_EQ(EditTextNotShownFromItsStart(*field.edit), QString());
+        field.edit->setFocus();
+        field.edit->clear();
+        QTest::keyClicks(field.edit, QStringLiteral("-123456.78"));
+        frame->setFocus();
+        EXPECT_EQ(EditTextNotShownFromItsStart(*field.edit), QString());
     }
+    SaveScreenshot(*frame, QString::fromLatin1(GetParam().code) + QStringLiteral("_bar_values"));
 }
 
 TEST_P(TextsFit, TheDialogsOfTheCommandsFitTheirTexts)
