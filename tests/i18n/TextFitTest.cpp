@@ -144,6 +144,48 @@ TEST_P(TextsFit, TheBarEditsShowTheirValuesWhole)
     SaveScreenshot(*frame, QString::fromLatin1(GetParam().code) + QStringLiteral("_bar_values"));
 }
 
+// As the operator moves an item by its fields: the sign and the hundreds of its new place show.
+TEST_P(TextsFit, AnItemMovedByItsFieldsShowsItsPlaceWhole)
+{
+    frame->showNormal();
+    frame->resize(1600, 1000);
+    CGlyphoryDoc* doc = dynamic_cast<CGlyphoryDoc*>(DocManager().OnFileNew());
+    ASSERT_TRUE(doc);
+    frame->UpdateCmdUI();
+    QCoreApplication::processEvents();
+    CStamper& face = *doc->m_pStamper;
+    for (CItem* item : face.m_items)
+        item->m_bSelected = FALSE;
+    face.AddShape(100, 100, kItemRectangle);
+    CItem* box = face.m_pCurrent;
+    box->m_rect = {100, 100, 100 + 2201, 600};
+    box->m_bSelected = TRUE;
+    auto* view = qobject_cast<CGlyphoryView*>(frame->MDIGetActive()->GetActiveView());
+    ASSERT_TRUE(view);
+    struct Case {
+        QLineEdit* edit;
+        const char* typed;
+        QLineEdit* shown;
+        const char* text;
+    } cases[] = {
+        {frame->m_editLeft, "-10.25", frame->m_editLeft, "-10.25mm"},
+        {frame->m_editLeft, "85.55", frame->m_editRight, "107.56mm"},
+        {frame->m_editCenterX, "-99.99", frame->m_editLeft, "-110.99mm"},
+    };
+    for (const Case& c : cases) {
+        c.edit->setFocus();
+        c.edit->selectAll();
+        QTest::keyClicks(c.edit, QString::fromLatin1(c.typed));
+        QTest::keyClick(c.edit, Qt::Key_Return);
+        ASSERT_TRUE(view->hasFocus());
+        view->viewport()->repaint();
+        EXPECT_EQ(c.shown->text().toStdString(), c.text);
+        EXPECT_EQ(EditTextNotShownWhole(*c.shown), QString());
+        EXPECT_EQ(EditTextNotShownWhole(*c.edit), QString());
+    }
+    SaveScreenshot(*frame, QString::fromLatin1(GetParam().code) + QStringLiteral("_moved_item"));
+}
+
 TEST_P(TextsFit, TheDialogsOfTheCommandsFitTheirTexts)
 {
     LookAtCommand(ID_CONFIGURATION, "configuration");
