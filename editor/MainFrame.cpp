@@ -948,10 +948,18 @@ void CMainFrame::FocusActiveView()
 
 // --- commands ----------------------------------------------------------------------------------
 
+CMDIChildWnd* CMainFrame::CommandWindow() const
+{
+    // A window made for a new document takes commands once it shows (the model picker runs
+    // in between).
+    CMDIChildWnd* child = MDIGetActive();
+    return child && !child->isHidden() ? child : nullptr;
+}
+
 CCmdUI CMainFrame::QueryCmdUI(UINT id)
 {
     CCmdUI ui(id);
-    CMDIChildWnd* child = MDIGetActive();
+    CMDIChildWnd* child = CommandWindow();
     const bool handled = (child && child->OnUpdateCmdUI(ui)) || OnUpdateCmdUI(ui) || theApp.OnUpdateCmdUI(ui);
     if (!handled)
         ui.m_bEnabled = FALSE;
@@ -962,7 +970,7 @@ void CMainFrame::OnCommand(UINT id)
 {
     if (!QueryCmdUI(id).m_bEnabled)
         return;
-    if (CMDIChildWnd* child = MDIGetActive(); child && child->OnCmdMsg(id))
+    if (CMDIChildWnd* child = CommandWindow(); child && child->OnCmdMsg(id))
         return;
     if (OnCmdMsg(id))
         return;

@@ -224,6 +224,8 @@ private:
     // The shown document windows in the order they were opened.
     std::vector<CMDIChildWnd*> DocumentWindows() const;
     QAction* CommandAction(UINT id, const QString& text, QObject* parent);
+    // The active document window while it shows: the first target of the commands.
+    CMDIChildWnd* CommandWindow() const;
     void OnLabelButton(UINT id);
     QLineEdit* EditOf(UINT id) const;
     void SetEditText(QLineEdit* edit, double value, int decimals, const char* unit);

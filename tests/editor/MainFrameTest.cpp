@@ -438,6 +438,33 @@ TEST_F(MainFrameTest, ClosingTheMaximisedWindowLeavesTheNextOneMaximised)
     EXPECT_EQ(frame->windowTitle(), "Inkrune Thermal Machine");
 }
 
+// While the model picker runs for File New, the face is not there yet: no button shows its state.
+TEST_F(MainFrameTest, WhileTheModelPickerRunsNoButtonShowsAFacesState)
+{
+    frame->show();
+    struct Looking : PickM54 {
+        std::function<void()> look;
+        bool PickModel(ModelChoice& choice) override
+        {
+            look();
+            return PickM54::PickModel(choice);
+        }
+    } picking;
+    QStringList pressed;
+    picking.look = [&] {
+        frame->UpdateCmdUI();
+        for (QToolBar* bar : {frame->m_barText, frame->m_barLine, frame->m_barTools, frame->m_barAlign})
+            for (QAction* a : bar->actions())
+                if (a->isChecked() || (a->isEnabled() && a->property("commandId").toUInt() == ID_TOOL_SELECT))
+                    pressed << a->toolTip();
+    };
+    ASSERT_TRUE(NewDocument());
+    EXPECT_EQ(pressed, QStringList());
+    // Once its window shows, the face's states do.
+    frame->UpdateCmdUI();
+    EXPECT_TRUE(Action(ID_TOOL_SELECT)->isChecked());
+}
+
 TEST_F(MainFrameTest, TheListsDropDownSixteenEntriesBelowTheirField)
 {
     frame->resize(1400, 900);

@@ -27,6 +27,7 @@
 #include "app/Settings.h"
 #include "editor/AboutDlg.h"
 #include "editor/BorderDlg.h"
+#include "editor/ConfigDlg.h"
 #include "editor/SelectItemDlg.h"
 #include "editor/ToolbarImages.h"
 #include "editor/TutorialDlg.h"
@@ -191,6 +192,29 @@ TEST_P(TextsFit, TheDialogsOfTheCommandsFitTheirTexts)
     LookAtCommand(ID_CONFIGURATION, "configuration");
     LookAtCommand(ID_SETUP_NETWORK_PRINTER, "network");
     LookAtCommand(ID_STOCK_TITLE, "stock_title");
+}
+
+// The number fields of the Configuration and network dialogs show their widest values whole.
+TEST_P(TextsFit, TheNumberFieldsOfTheSettingsDialogsShowTheirValuesWhole)
+{
+    auto check = [](QLineEdit* edit, const char* value) {
+        edit->setText(QString::fromLatin1(value));
+        EXPECT_EQ(EditTextNotShownWhole(*edit), QString());
+    };
+    CConfigDlg config;
+    config.show();
+    for (QLineEdit* octet : config.m_editIP)
+        check(octet, "255");
+    check(config.m_editPort, "65535");
+    check(config.m_editHeadResistance, "2640");
+    CSetupNetworkPrinter network;
+    network.show();
+    for (QLineEdit* octet : network.m_editBytes)
+        check(octet, "255");
+    check(network.m_editPort, "65535");
+    CPrinterInformationDlg information;
+    information.show();
+    check(information.m_editCounter, "65535");  // a 16-bit count
 }
 
 TEST_P(TextsFit, TheDialogsOfTheFaceAndThePrintFitTheirTexts)
