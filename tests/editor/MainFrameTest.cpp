@@ -409,6 +409,7 @@ TEST_F(MainFrameTest, ClosingTheMaximisedWindowLeavesTheNextOneMaximised)
         EXPECT_TRUE(active->isMaximized()) << name;
         EXPECT_EQ(active->size(), frame->MdiArea()->viewport()->size()) << name;
         EXPECT_EQ(frame->windowTitle().toStdString(), std::string("Inkrune Thermal Machine - [") + name + "]");
+        EXPECT_TRUE(active->GetActiveView()->hasFocus()) << name;
     };
     expectMaximised("third.glf");
 
@@ -423,10 +424,8 @@ TEST_F(MainFrameTest, ClosingTheMaximisedWindowLeavesTheNextOneMaximised)
     QApplication::processEvents();
     expectMaximised("second.glf");
 
-    // Ctrl+F4 in the view closes its window.
-    QWidget* view = frame->MDIGetActive()->GetActiveView();
-    view->setFocus();
-    QTest::keyClick(view, Qt::Key_F4, Qt::ControlModifier);
+    // Ctrl+F4 in the view, which has the keyboard, closes its window.
+    QTest::keyClick(frame->MDIGetActive()->GetActiveView(), Qt::Key_F4, Qt::ControlModifier);
     Flush();
     QApplication::processEvents();
     expectMaximised("first.glf");
