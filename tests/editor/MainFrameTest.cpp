@@ -132,13 +132,7 @@ TEST_F(StartupWithFrame, BuildsTheSixBarsWithTheirControlsInOrder)
                  {frame->m_editHeight, 65}};
     for (const Slot& s : places)
         EXPECT_EQ(s.control->width(), s.width) << s.control->property("commandId").toUInt();
-    EXPECT_EQ(frame->m_editFontSize->text(), "10pt");
-    EXPECT_EQ(frame->m_editLeading->text(), "10pt");
-    EXPECT_EQ(frame->m_editCharGap->text(), "0pt");
-    EXPECT_EQ(frame->m_editHScale->text(), "100%");
-    EXPECT_EQ(frame->m_editVScale->text(), "100%");
-    EXPECT_EQ(frame->m_editThickness->text(), "0.5mm");
-    EXPECT_TRUE(frame->m_editTop->text().isEmpty());
+    ExpectTheFieldsAsMade(*frame);
     EXPECT_EQ(frame->m_comboModel->currentIndex(), -1);
     EXPECT_EQ(frame->m_comboModel->count(), 24);
     EXPECT_EQ(frame->m_pToolbarItem, nullptr);

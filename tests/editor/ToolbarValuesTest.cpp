@@ -394,15 +394,7 @@ TEST_F(ToolbarValues, ClosingTheLastDocumentLeavesTheBarsWithoutItsValues)
     Flush();
     frame->UpdateCmdUI();
     ASSERT_EQ(frame->MDIGetActive(), nullptr);
-    EXPECT_EQ(frame->m_editFontSize->text(), "10pt");
-    EXPECT_EQ(frame->m_editLeading->text(), "10pt");
-    EXPECT_EQ(frame->m_editCharGap->text(), "0pt");
-    EXPECT_EQ(frame->m_editHScale->text(), "100%");
-    EXPECT_EQ(frame->m_editVScale->text(), "100%");
-    EXPECT_EQ(frame->m_editThickness->text(), "0.5mm");
-    for (QLineEdit* e : {frame->m_editLeft, frame->m_editTop, frame->m_editRight, frame->m_editBottom,
-                         frame->m_editCenterX, frame->m_editCenterY, frame->m_editWidth, frame->m_editHeight})
-        EXPECT_TRUE(e->text().isEmpty()) << qPrintable(e->text());
+    ExpectTheFieldsAsMade(*frame);
     EXPECT_EQ(frame->m_comboFont->currentText(), defaultFont);
     EXPECT_EQ(frame->m_pToolbarItem, nullptr);
     EXPECT_FALSE(fixAspect->isEnabled());
