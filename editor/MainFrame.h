@@ -109,6 +109,7 @@ public:
     double GetHeightValue() override;
 
     void UpdateTextToolbar(CItem* item) override;
+    // Without an item the position bar is emptied.
     void UpdatePositionToolbar(CItem* item) override;
 
     // Spin handlers (UDN_DELTAPOS): delta < 0 is the upper arrow.
