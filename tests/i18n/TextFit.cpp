@@ -19,6 +19,8 @@
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // The text as shown: mnemonic markers gone.
@@ -218,6 +220,7 @@ public:
     struct Run {
         QPointF at;
         QString text;
+        qreal width = 0;
     };
     std::vector<Run>& Runs() const { return m_engine.runs; }
     QPaintEngine* paintEngine() const override { return &m_engine; }
@@ -259,7 +262,7 @@ private:
         void drawPath(const QPainterPath&) override {}
         void drawTextItem(const QPointF& at, const QTextItem& item) override
         {
-            runs.push_back(Run {transform.map(at), item.text()});
+            runs.push_back(Run {transform.map(at), item.text(), item.width() * transform.m11()});
         }
         Type type() const override { return User; }
     };
@@ -287,6 +290,76 @@ QString EditTextThatDoesNotFit(const QLineEdit& edit)
     if (needed <= wide)
         return QString();
     return TooWide(QStringLiteral("QLineEdit \"%1\"").arg(edit.text()), needed, wide);
+}
+
+namespace {
+
+// An edit's text as the edit paints it: the runs in their order from the left, where they begin
+// and end, and the room the edit clips them to.
+struct PaintedEdit {
+    QString name;
+    QString text;
+    qreal left = 0, right = 0;
+    int roomLeft = 0, roomRight = 0;
+    QString Where() const
+    {
+        return QStringLiteral("%1: painted from %2 to %3 in %4 to %5").arg(name).arg(left).arg(right).arg(roomLeft).arg(roomRight);
+    }
+};
+
+PaintedEdit PaintEdit(QLineEdit& edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.contentsRect();
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    option.state |= QStyle::State_Sunken;
+    // Inside the frame, and inside the margins that the edit keeps free.
+    const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QRect room = contents.marginsRemoved(edit.textMargins()) & contents;
+    TextRecorder recorder;
+    {
+        QPainter painter(&recorder);
+        painter.setLayoutDirection(edit.layoutDirection());
+        edit.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    }
+    std::vector<TextRecorder::Run> runs = recorder.Runs();
+    std::sort(runs.begin(), runs.end(),
+              [](const TextRecorder::Run& a, const TextRecorder::Run& b) { return a.at.x() < b.at.x(); });
+    PaintedEdit painted;
+    painted.name = QStringLiteral("QLineEdit \"%1\"").arg(edit.text());
+    painted.roomLeft = room.left();
+    painted.roomRight = room.left() + room.width();
+    painted.left = runs.empty() ? room.left() : 1e9;
+    painted.right = runs.empty() ? room.left() : -1e9;
+    for (const TextRecorder::Run& run : runs) {
+        painted.text += run.text;
+        painted.left = std::min(painted.left, run.at.x());
+        painted.right = std::max(painted.right, run.at.x() + run.width);
+    }
+    return painted;
+}
+
+}  // namespace
+
+QString EditTextNotShownWhole(QLineEdit& edit)
+{
+    const PaintedEdit painted = PaintEdit(edit);
+    if (painted.text != edit.text())
+        return QStringLiteral("%1 painted as \"%2\"").arg(painted.name, painted.text);
+    if (painted.left < painted.roomLeft || painted.right > painted.roomRight)
+        return painted.Where();
+    return QString();
+}
+
+QString EditTextNotShownFromItsStart(QLineEdit& edit)
+{
+    const PaintedEdit painted = PaintEdit(edit);
+    if (painted.text != edit.text())
+        return QStringLiteral("%1 painted as \"%2\"").arg(painted.name, painted.text);
+    if (painted.left < painted.roomLeft)
+        return painted.Where();
+    return QString();
 }
 
 QString PaintedText(QWidget& widget, const QRect& area)
