@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "app/Language.h"
+#include "platform/Dialog.h"
 #include "platform/sink.h"
 
 namespace {
@@ -19,6 +20,7 @@ public:
         QFileDialog dialog(QApplication::activeWindow());
         PrepareFileDialog(dialog, d);
         KeepFileDialogDataLeftToRight(dialog);
+        WideEnoughForCaption(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return IDCANCEL;
         d.m_strPathName = QDir::cleanPath(dialog.selectedFiles().constFirst());

@@ -716,6 +716,40 @@ TEST_F(ViewOutput, ScanImportsTheScannedFileAndDeletesIt)
     EXPECT_EQ(UndoSteps(), before);
 }
 
+// A scan that left a file which cannot be read as a picture (damaged on the way, cut short) is
+// said so, and the face keeps its items and its undo steps: no empty step, nothing changed.
+TEST_F(ViewOutput, AScanThatCannotBeReadSaysSoAndTakesNoUndoStep)
+{
+    NoScanners scanners;
+    const QString scanned = CScanUtilityDlg::ScanImagePath();
+    const QByteArray tiffHeaderOnly("II*\0\x08\0\0\0", 8);
+    const QByteArray damaged[] = {QByteArray("II*\0 not a picture", 18), QByteArray(), tiffHeaderOnly,
+                                  QByteArray(4096, '\xff')};
+    ScriptedDialogs dialogs;
+    for (const QByteArray& bytes : damaged) {
+        dialogs.answer = [&](QDialog&) {
+            QFile file(scanned);
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+            return int(IDOK);
+        };
+        doc->SetModifiedFlag(FALSE);
+        sink.shown.clear();
+        const int steps = UndoSteps();
+        const BOOL couldUndo = doc->CanUndo();
+        const int items = int(Face().m_items.GetCount());
+        Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        EXPECT_EQ(sink.Texts(), QStringList {QStringLiteral("This file cannot be imported!")})
+            << bytes.toHex().left(40).constData();
+        EXPECT_EQ(UndoSteps(), steps);
+        EXPECT_EQ(doc->CanUndo(), couldUndo);
+        EXPECT_EQ(int(Face().m_items.GetCount()), items);
+        EXPECT_FALSE(doc->IsModified());
+        QFile::remove(scanned);
+    }
+    EXPECT_EQ(dialogs.shown, int(std::size(damaged)));
+}
+
 // Scan without a scanner, through the real Scan dialog: the operator hears why nothing came, and
 // the face has no new undo step.
 TEST_F(ViewOutput, AScanThatBringsNoPictureSaysWhyAndTakesNoUndoStep)
