@@ -60,20 +60,21 @@ int DisplayBitsPerPixel()
 // a paint's work, so the last few are kept with everything they are made from.
 class GreyScreenPictures {
 public:
-    // The picture, or null when the bits give none.
-    const CBitmap* Get(CDC* dc, const BYTE* bits, size_t bytes, int width, int height, int depth, SIZE dots, SIZE device)
+    // The part of the picture at device size, or null when the bits give none.
+    const CBitmap* Get(CDC* dc, const BYTE* bits, size_t bytes, int width, int height, int depth, SIZE dots, SIZE device,
+        const RECT& part)
     {
         for (auto it = m_pictures.begin(); it != m_pictures.end(); ++it) {
             const Picture& p = **it;
             if (p.width == width && p.height == height && p.depth == depth && p.dots.cx == dots.cx
-                && p.dots.cy == dots.cy && p.device.cx == device.cx && p.device.cy == device.cy
+                && p.dots.cy == dots.cy && p.device.cx == device.cx && p.device.cy == device.cy && p.part == part
                 && p.bits.size() == bytes && std::memcmp(p.bits.data(), bits, bytes) == 0) {
                 std::rotate(m_pictures.begin(), it, it + 1);
                 return &m_pictures.front()->screen;
             }
         }
         auto p = std::make_unique<Picture>();
-        if (!Make(dc, bits, width, height, depth, dots, device, p->screen))
+        if (!Make(dc, bits, width, height, depth, dots, device, part, p->screen))
             return nullptr;
         p->bits.assign(bits, bits + bytes);
         p->width = width;
@@ -81,6 +82,7 @@ public:
         p->depth = depth;
         p->dots = dots;
         p->device = device;
+        p->part = part;
         if (m_pictures.size() >= kKept)
             m_pictures.pop_back();
         m_pictures.insert(m_pictures.begin(), std::move(p));
@@ -93,25 +95,36 @@ private:
         std::vector<BYTE> bits;
         int width = 0, height = 0, depth = 0;
         SIZE dots, device;
+        RECT part;
         CBitmap screen;
     };
 
-    static bool Make(CDC* dc, const BYTE* bits, int width, int height, int depth, SIZE dots, SIZE device, CBitmap& screen)
+    // The part of the device-sized picture that the halftone stretch of its 600-dpi dots gives,
+    // from the dots that part reads: the stretch's dither repeats every 4 pixels, from which the
+    // part starts.
+    static bool Make(CDC* dc, const BYTE* bits, int width, int height, int depth, SIZE dots, SIZE device,
+        const RECT& part, CBitmap& screen)
     {
         auto stored = std::make_unique<CBitmap>();
-        if (!stored->CreateBitmap(width, height, 1, UINT(depth), bits))
-            return false;
-        CTiff::BitmapPtr resampled = CTiff::StretchToDisplay(std::move(stored), dots.cx, dots.cy);
-        if (!resampled || !screen.CreateBitmap(device.cx, device.cy, 1, 1, nullptr))
+        if (!stored->CreateBitmap(width, height, 1, UINT(depth), bits)
+            || !screen.CreateBitmap(part.right - part.left, part.bottom - part.top, 1, 1, nullptr))
             return false;
         CDC source, target;
         source.CreateCompatibleDC(dc);
         target.CreateCompatibleDC(dc);
-        CBitmap* oldSource = source.SelectObject(resampled.get());
         CBitmap* oldTarget = target.SelectObject(&screen);
-        target.FillSolidRect(0, 0, device.cx, device.cy, kWhite);
+        const RECT read = target.StretchSourcePart(-part.left, -part.top, device.cx, device.cy, dots.cx, dots.cy);
+        CTiff::BitmapPtr resampled
+            = read.IsRectEmpty() ? nullptr : CTiff::StretchToDisplay(std::move(stored), dots.cx, dots.cy, read);
+        if (!resampled) {
+            target.SelectObject(oldTarget);
+            return false;
+        }
+        CBitmap* oldSource = source.SelectObject(resampled.get());
+        target.FillSolidRect(0, 0, part.right - part.left, part.bottom - part.top, kWhite);
         target.SetStretchBltMode(HALFTONE);
-        target.StretchBlt(0, 0, device.cx, device.cy, &source, 0, 0, dots.cx, dots.cy, SRCCOPY);
+        target.StretchBlt(-part.left, -part.top, device.cx, device.cy, &source, -read.left, -read.top, dots.cx, dots.cy,
+            SRCCOPY);
         source.SelectObject(oldSource);
         target.SelectObject(oldTarget);
         return true;
@@ -419,20 +432,35 @@ void CItem::DrawImage(CDC* dc) const
         return;
     SIZE size {int(width), int(height)};
     dc->LPtoDP(&size);
+    // Only the part of the picture that lands inside the target is made, from a multiple of
+    // `period` across and down, where the dots it is made of repeat: a picture far larger than the
+    // face costs what it shows.
+    auto visiblePart = [&](int period) {
+        RECT part = dc->StretchSourcePart(m_rect.left, m_rect.top, int(width), int(height), size.cx, size.cy);
+        if (!part.IsRectEmpty())
+            part = {part.left / period * period, part.top / period * period,
+                int(std::min<long long>(size.cx, ((long long)part.right + period - 1) / period * period)),
+                int(std::min<long long>(size.cy, ((long long)part.bottom + period - 1) / period * period))};
+        return part;
+    };
     if (!RenderForOutput) {
         // On screen the picture is resampled to its size at 600 dpi and turned into black and
         // white dots by the halftone stretch.
         static GreyScreenPictures pictures;
         const SIZE dots {modelmath::TruncToInt(double(width) / 100 / kDotMm), modelmath::TruncToInt(double(height) / 100 / kDotMm)};
-        const CBitmap* screen = pictures.Get(dc, m_pImageBits, size_t(need), m_nImageWidth, m_nImageHeight, depth, dots, size);
+        const RECT part = visiblePart(4);
+        if (part.IsRectEmpty())
+            return;
+        const CBitmap* screen
+            = pictures.Get(dc, m_pImageBits, size_t(need), m_nImageWidth, m_nImageHeight, depth, dots, size, part);
         if (!screen)
             return;
         CDC target;
         target.CreateCompatibleDC(dc);
         CBitmap* oldTarget = target.SelectObject(const_cast<CBitmap*>(screen));
         COLORREF oldText = dc->SetTextColor(ImageDotColor());
-        dc->StretchBlt(
-            m_rect.left, m_rect.top, int(width), int(height), &target, 0, 0, size.cx, size.cy, SRCAND);
+        dc->StretchBlt(m_rect.left, m_rect.top, int(width), int(height), &target, -part.left, -part.top, size.cx,
+            size.cy, SRCAND);
         dc->SetTextColor(oldText);
         target.SelectObject(oldTarget);
         return;
@@ -440,10 +468,13 @@ void CItem::DrawImage(CDC* dc) const
     if (RenderPass == 0)
         return;
     // On output the picture is screened at the output's own resolution.
+    const RECT part = visiblePart(CTiff::kScreenPeriod);
+    if (part.IsRectEmpty())
+        return;
     auto stored = std::make_unique<CBitmap>();
     if (!stored->CreateBitmap(m_nImageWidth, m_nImageHeight, 1, UINT(depth), m_pImageBits))
         return;
-    CTiff::BitmapPtr resampled = CTiff::StretchToDisplay(std::move(stored), size.cx, size.cy);
+    CTiff::BitmapPtr resampled = CTiff::StretchToDisplay(std::move(stored), size.cx, size.cy, part);
     if (!resampled)
         return;
     CTiff::BitmapPtr screened
@@ -454,7 +485,8 @@ void CItem::DrawImage(CDC* dc) const
     mem.CreateCompatibleDC(nullptr);
     CBitmap* old = mem.SelectObject(screened.get());
     COLORREF oldText = dc->SetTextColor(kBlack);
-    dc->StretchBlt(m_rect.left, m_rect.top, int(width), int(height), &mem, 0, 0, size.cx, size.cy, SRCAND);
+    dc->StretchBlt(m_rect.left, m_rect.top, int(width), int(height), &mem, -part.left, -part.top, size.cx, size.cy,
+        SRCAND);
     dc->SetTextColor(oldText);
     mem.SelectObject(old);
 }

@@ -169,6 +169,10 @@ public:
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, int srcWidth,
         int srcHeight, DWORD rop);
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
+    // The pixels [left, right) x [top, bottom) of a source of srcWidth x srcHeight pixels, drawn from
+    // its origin, that a StretchBlt of it onto (x, y, width, height) reads for the target pixels
+    // inside the bitmap and the clip; empty when none of them is visible.
+    RECT StretchSourcePart(int x, int y, int width, int height, int srcWidth, int srcHeight) const;
 
     // Called by a bitmap that is destroyed while selected here.
     void BitmapDestroyed(CBitmap* bitmap);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "FuzzCorpus.h"
+#include "tests/imaging/AllocationLimit.h"
 #include "GlfFaceCheck.h"
 #include "app/AppState.h"
 #include "app/StampModel.h"
@@ -22,4 +23,17 @@ TEST(GlfCorpus, EveryFileIsReadOrRejectedAndDrawsCleanly)
         EXPECT_TRUE(GlfReaderHoldsOn(data, std::size_t(bytes.size())));
         DrawLoadedFace(data, std::size_t(bytes.size()), folder.path() + u'/');
     }
+}
+
+// A damaged document's grey picture reaching metres past the face is resampled and screened only
+// where it lands on each target: no road takes the picture's whole size (256 MB at 600 dpi).
+TEST(GlfCorpus, AGreyPictureFarPastTheFaceCostsWhatItShows)
+{
+    FillStampModelTable(kEditionStandard);
+    QTemporaryDir folder;
+    const QByteArray bytes = ReadCorpusFile(QStringLiteral("glf"), QStringLiteral("grey-picture-far-past-the-face.glf"));
+    ASSERT_FALSE(bytes.isEmpty());
+    AllocationLimit limit(std::size_t(16) << 20);
+    EXPECT_NO_THROW(DrawLoadedFace(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                   std::size_t(bytes.size()), folder.path() + u'/'));
 }
