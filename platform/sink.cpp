@@ -5,6 +5,17 @@
 
 namespace {
 
+// The window a box opens over: the active one, or for a splash screen, popup or tool tip, which go
+// away by themselves (and would take the box with them), the window that owns it.
+QWidget* BoxParent()
+{
+    QWidget* window = QApplication::activeWindow();
+    while (window && (window->windowType() == Qt::SplashScreen || window->windowType() == Qt::Popup
+                      || window->windowType() == Qt::ToolTip))
+        window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    return window;
+}
+
 class BoxSink : public MessageSink {
 public:
     int Show(const QString& text, UINT type, const QString& caption) override
@@ -24,7 +35,7 @@ public:
         case MB_YESNO: buttons = QMessageBox::Yes | QMessageBox::No; break;
         default: break;
         }
-        QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+        QMessageBox box(icon, caption, text, buttons, BoxParent());
         switch (box.exec()) {
         case QMessageBox::Yes: return IDYES;
         case QMessageBox::No: return IDNO;
