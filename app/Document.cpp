@@ -7,7 +7,10 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/DocManager.h"
 #include "app/FileDialog.h"
@@ -90,11 +93,35 @@ BOOL CDocument::OnNewDocument()
     return TRUE;
 }
 
+BOOL AfxCheckRegularFile(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return TRUE;
+    Report(FileFailureText(FileFailure::accessDenied, path));
+    return FALSE;
+}
+
 BOOL CDocument::OnOpenDocument(const QString& path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        Report(FileFailureText(OpenFailure(path, false, SystemError(file)), path));
+    // Opened without waiting, so that a FIFO cannot hold the program up; only a regular file is
+    // read, as Windows opens nothing else as a document.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        Report(FileFailureText(OpenFailure(path, false, errno), path));
+        return FALSE;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        Report(FileFailureText(FileFailure::accessDenied, path));
+        return FALSE;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        Report(FileFailureText(FileFailure::generic, path));
         return FALSE;
     }
     DeleteContents();

@@ -104,6 +104,10 @@ private:
     std::vector<CDocumentView*> m_views;
 };
 
+// FALSE, after the framework's report "Access to <path> was denied.", when path names something
+// other than a regular file (a folder, a FIFO, a device), which reading could block on; TRUE for a
+// regular file and for a path that names nothing.
+BOOL AfxCheckRegularFile(const QString& path);
 // The path made absolute and clean, as the framework stores document paths; empty stays empty.
 QString AfxFullPath(const QString& path);
 // The file name of a path, extension included: a document's title.

@@ -114,6 +114,13 @@
     </message>
 </context>
 <context>
+    <name>CGlyphoryDoc</name>
+    <message>
+        <source>No stamp model fits %1 (%2 x %3 pixels).</source>
+        <translation>لا يناسب أي طراز ختم %1 (%2 x %3 بكسل).</translation>
+    </message>
+</context>
+<context>
     <name>CImageImportDlg</name>
     <message>
         <source>Import Image</source>

@@ -114,6 +114,13 @@
     </message>
 </context>
 <context>
+    <name>CGlyphoryDoc</name>
+    <message>
+        <source>No stamp model fits %1 (%2 x %3 pixels).</source>
+        <translation>Kein Stempelmodell passt zu %1 (%2 x %3 Pixel).</translation>
+    </message>
+</context>
+<context>
     <name>CImageImportDlg</name>
     <message>
         <source>Import Image</source>

@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/DocManager.h"
 #include "app/GlyphoryApp.h"
@@ -138,6 +141,11 @@ TEST_F(DocumentFramework, FailedOpensReportAndLeaveNoDocument)
     Write("short.note", "\x05");
     Write("empty.note", "");
     QDir(dir.Path()).mkdir("folder.note");
+    // A FIFO with a writer (this test), so that a reader that opened it would read nothing and
+    // open an empty document rather than wait.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(File("pipe.note")).constData(), 0600), 0);
+    const int writer = ::open(QFile::encodeName(File("pipe.note")).constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
     struct Case {
         QString path;
         QString message;  // empty: opens
@@ -145,6 +153,8 @@ TEST_F(DocumentFramework, FailedOpensReportAndLeaveNoDocument)
         {File("missing.note"), File("missing.note") + " was not found."},
         {File("nofolder/x.note"), File("nofolder/x.note") + " contains an invalid path."},
         {File("folder.note"), "Access to " + File("folder.note") + " was denied."},
+        {File("pipe.note"), "Access to " + File("pipe.note") + " was denied."},
+        {"/dev/null", "Access to /dev/null was denied."},
         {File("short.note"), "Unexpected file format."},
         {File("empty.note"), QString()},  // an empty file is not read at all
     };
@@ -157,6 +167,7 @@ TEST_F(DocumentFramework, FailedOpensReportAndLeaveNoDocument)
             EXPECT_EQ(sink.shown[0].type, UINT(MB_OK | MB_ICONEXCLAMATION));
         }
     }
+    ::close(writer);
     EXPECT_EQ(manager.GetOpenDocumentCount(), 1);
     EXPECT_EQ(theApp.m_RecentFiles.Paths(), QStringList{File("empty.note")});
 }
