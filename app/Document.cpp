@@ -1,5 +1,6 @@
 #include "app/Document.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include "app/GlyphoryApp.h"
 #include "app/Settings.h"
 #include "platform/archive.h"
+#include "platform/savefile.h"
 #include "platform/sink.h"
 
 namespace {
@@ -144,6 +146,7 @@ BOOL CDocument::OnOpenDocument(const QString& path)
         Report(QStringLiteral("Failed to open document."));
         return FALSE;
     }
+    RememberDiskState(path, file.handle());
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -170,12 +173,47 @@ BOOL CDocument::OnSaveDocument(const QString& path)
         Report(QStringLiteral("Failed to save document."));
         return FALSE;  // the temporary file goes with file
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        Report(FileFailureText(OpenFailure(path, true, SystemError(file)), path));
+    // Another program (another edition with the same document open) may have saved it since.
+    if (ChangedOnDisk(path)) {
+        const QString question = QCoreApplication::translate(
+            "CDocument", "%1 has changed on disk since it was opened or last saved here. Save over it?");
+        if (AfxMessageBox(question.arg(QDir::toNativeSeparators(path)), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+            return FALSE;
+    }
+    if (const int err = CommitDurably(file, bytes)) {
+        Report(FileFailureText(OpenFailure(path, true, err), path));
         return FALSE;
     }
+    RememberDiskState(path);
     SetModifiedFlag(FALSE);
     return TRUE;
+}
+
+namespace {
+
+CDocument::DiskState StateOf(const struct stat& st)
+{
+    return {true, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::int64_t(st.st_size),
+            std::int64_t(st.st_mtim.tv_sec), std::int64_t(st.st_mtim.tv_nsec)};
+}
+
+}  // namespace
+
+void CDocument::RememberDiskState(const QString& path, int fd)
+{
+    struct stat st;
+    const bool known = fd >= 0 ? ::fstat(fd, &st) == 0 : ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    m_diskState = known ? StateOf(st) : DiskState{};
+    m_strDiskStatePath = known ? AfxFullPath(path) : QString();
+}
+
+BOOL CDocument::ChangedOnDisk(const QString& path) const
+{
+    struct stat st;
+    if (!m_diskState.known || AfxFullPath(path) != m_strDiskStatePath
+        || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return FALSE;
+    return StateOf(st) == m_diskState ? FALSE : TRUE;
 }
 
 void CDocument::OnCloseDocument()

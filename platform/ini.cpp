@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 
 #include "platform/codepage.h"
+#include "platform/savefile.h"
 
 namespace ini {
 namespace {
@@ -113,10 +114,7 @@ bool IniDocument::Save(const QString& path) const
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    QByteArray bytes = Serialize();
-    if (f.write(bytes) != bytes.size())
-        return false;
-    return f.commit();
+    return CommitDurably(f, Serialize()) == 0;
 }
 
 int IniDocument::FindSection(const QString& section) const

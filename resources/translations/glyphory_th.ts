@@ -114,6 +114,13 @@
     </message>
 </context>
 <context>
+    <name>CDocument</name>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved here. Save over it?</source>
+        <translation>%1 ถูกเปลี่ยนบนดิสก์ตั้งแต่เปิดหรือบันทึกครั้งล่าสุดที่นี่ บันทึกทับหรือไม่?</translation>
+    </message>
+</context>
+<context>
     <name>CGlyphoryDoc</name>
     <message>
         <source>No stamp model fits %1 (%2 x %3 pixels).</source>

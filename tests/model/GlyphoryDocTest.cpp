@@ -355,6 +355,39 @@ TEST_F(PictureDocument, SavingNeverWritesOverThePicture)
     }
 }
 
+TEST_F(GlyphoryDoc, SaveOverTheSameDocumentSavedByAnotherEditionAsks)
+{
+    // Two editions with Badge.glf open: the other one has saved its face since this one read it.
+    CGlyphoryDoc* other = New("M54", 25, 11);
+    ASSERT_TRUE(other);
+    dialogs.answers = {File("Badge.glf")};
+    other->OnFileSave();
+    CDocManager secondEdition;
+    secondEdition.AddDocTemplate(MakeGlyphoryDocTemplate());
+    auto* doc = static_cast<CGlyphoryDoc*>(secondEdition.OpenDocumentFile(File("Badge.glf")));
+    ASSERT_TRUE(doc);
+    other->m_pStamper->m_items.GetHead()->m_rect.OffsetRect(100, 0);
+    other->SetModifiedFlag();
+    other->OnCmdMsg(ID_FILE_SAVE);
+    const QByteArray theirs = Read("Badge.glf");
+    ASSERT_EQ(theirs, SaveFace(*other->m_pStamper));
+
+    doc->SaveUndoState(0);
+    sink.answers = {IDNO};
+    doc->OnCmdMsg(ID_FILE_SAVE);
+    EXPECT_EQ(sink.Texts(), QStringList{File("Badge.glf") +
+                                        " has changed on disk since it was opened or last saved here. Save over it?"});
+    EXPECT_EQ(Read("Badge.glf"), theirs);
+    EXPECT_TRUE(doc->IsModified());
+    sink.shown.clear();
+    sink.answers = {IDYES};
+    doc->OnCmdMsg(ID_FILE_SAVE);
+    EXPECT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(Read("Badge.glf"), SaveFace(*doc->m_pStamper));
+    EXPECT_FALSE(doc->IsModified());
+    secondEdition.RemoveAllTemplates();
+}
+
 TEST_F(GlyphoryDoc, SaveAsStartsInTheDocumentFolderMadeOnFirstUse)
 {
     CGlyphoryDoc* doc = New("M55", 60, 4);
