@@ -128,6 +128,15 @@
     </message>
 </context>
 <context>
+    <name>CGlyphoryView</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
     <name>CImageImportDlg</name>
     <message>
         <source>Import Image</source>

@@ -437,7 +437,7 @@ TEST_F(ViewOutput, TiffExportWritesThePlainFaceIntoTheDocumentFolder)
             EXPECT_EQ(QDir(AppSettings.FolderGlf).entryList(QDir::Files), QStringList {});
             continue;
         }
-        EXPECT_EQ(sink.shown[0].text, "Completed.");
+        EXPECT_EQ(sink.shown[0].text, "Completed.\n" + AppSettings.FolderGlf + "/" + c.file);
         EXPECT_EQ(sink.shown[0].type, UINT(MB_OK | MB_ICONINFORMATION));
         EXPECT_EQ(QDir(AppSettings.FolderGlf).entryList(QDir::Files), QStringList {c.file});
         CTiff tiff;
@@ -456,6 +456,43 @@ TEST_F(ViewOutput, TiffExportWritesThePlainFaceIntoTheDocumentFolder)
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_NE(sink.shown[0].text, "Completed.");
     EXPECT_FALSE(QFile::exists("/Badge.tif"));
+}
+
+TEST_F(ViewOutput, TiffExportOntoAnExistingFileAsksAndNoWritesNothing)
+{
+    // The picture the face was opened from, and an untitled face of the same model as another's.
+    struct Case {
+        const char* title;
+        const char* file;
+    } cases[] = {{"logo.glf", "logo.tif"}, {"", "M62.tif"}};
+    Face().m_strModel = "M62";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QDir().mkpath(AppSettings.FolderGlf);
+        const QString path = AppSettings.FolderGlf + "/" + c.file;
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the operator's picture");
+        old.close();
+        doc->SetTitle(QString::fromLatin1(c.title));
+        const QString question = path + " already exists.\nDo you want to replace it?";
+
+        sink.shown.clear();
+        sink.answers = {IDNO};
+        Key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        ASSERT_EQ(sink.shown.size(), 1u);
+        EXPECT_EQ(sink.shown[0].text, question);
+        EXPECT_EQ(sink.shown[0].type, UINT(MB_YESNO | MB_ICONEXCLAMATION));
+        EXPECT_EQ(sink.shown[0].caption, "Export TIFF");
+        EXPECT_EQ(program.ReadFile(path.mid(program.Path().size())), "the operator's picture");
+
+        sink.shown.clear();
+        sink.answers = {IDYES};
+        Key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        EXPECT_EQ(sink.Texts(), (QStringList{question, "Completed.\n" + path}));
+        CTiff tiff;
+        EXPECT_TRUE(tiff.ReadTiffHeader(path));
+    }
 }
 
 // --- text to image -----------------------------------------------------------------------------
