@@ -382,6 +382,29 @@ TEST_F(ViewOutput, JpegOfShopIsThePageAt150DpiInTheJpegFolder)
     EXPECT_GT(qGray(jpeg.pixel(2, 2)), 240);
 }
 
+TEST_F(ViewOutput, JpegOfAnM32FaceShowsItsDateWindowPlainGrey)
+{
+    // 54 x 34 mm: the page is 496 x 378 pixels, the 30 x 16 mm date window 177 x 94 of them in its
+    // middle, drawn for the proof: one grey, without the screen's blue and its "DATE".
+    doc->ChangeModel(QStringLiteral("M32"));
+    const QString target = AppSettings.FolderJPEG + "/date.jpg";
+    ScriptedFileDialogs files;
+    files.answers = {target};
+    Key(Qt::Key_J, Qt::ControlModifier);
+    QImage jpeg;
+    ASSERT_TRUE(jpeg.load(target));
+    ASSERT_EQ(jpeg.size(), QSize(496, 378));
+    int lowest = 255, highest = 0;
+    for (int y = 189 - 35; y < 189 + 35; ++y)
+        for (int x = 248 - 70; x < 248 + 70; ++x) {
+            lowest = std::min(lowest, qGray(jpeg.pixel(x, y)));
+            highest = std::max(highest, qGray(jpeg.pixel(x, y)));
+        }
+    EXPECT_GE(lowest, 195 - 8);
+    EXPECT_LE(highest, 195 + 8);
+    EXPECT_GT(qGray(jpeg.pixel(248, 189 + 60)), 240);  // the face below the window stays white
+}
+
 TEST_F(ViewOutput, JpegCancelWritesNothingAndAFailedWriteIsReported)
 {
     ScriptedFileDialogs files;
