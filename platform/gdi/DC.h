@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QString>
+#include <QPointF>
 #include <memory>
 #include <vector>
 
@@ -202,6 +203,9 @@ private:
     gdi::Paint PenPaint(int bitsPixel, std::unique_ptr<gdi::PatternTile>& tile) const;
     PenState DevicePen() const;
     void StrokePath(const QPainterPath& path, const PenState& pen);
+    // Where a wide pen's straight line from `from` to `to` ends when it is drawn solid (its dashes
+    // then cleared), else `to`.
+    static QPointF SolidWhereCapsCloseTheGaps(PenState& pen, QPointF from, QPointF to);
     void ThinOutline(const gdi::Region& region, const PenState& pen);
     BOOL Blit(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, int srcWidth,
         int srcHeight, DWORD rop);

@@ -25,15 +25,20 @@ TEST(GlfCorpus, EveryFileIsReadOrRejectedAndDrawsCleanly)
     }
 }
 
-// A damaged document's grey picture reaching metres past the face is resampled and screened only
-// where it lands on each target: no road takes the picture's whole size (256 MB at 600 dpi).
-TEST(GlfCorpus, AGreyPictureFarPastTheFaceCostsWhatItShows)
+// Damaged documents whose work could follow their absurd numbers rather than what lands on each
+// target: a grey picture reaching metres past the face (resampled at 600 dpi it takes 256 MB), and
+// a dashed line 21 m long and hundreds of kilometres wide (each of its dashes' round caps
+// flattened took gigabytes). Every road draws them within a few megabytes per allocation.
+TEST(GlfCorpus, DamagedFacesCostWhatTheyShow)
 {
     FillStampModelTable(kEditionStandard);
     QTemporaryDir folder;
-    const QByteArray bytes = ReadCorpusFile(QStringLiteral("glf"), QStringLiteral("grey-picture-far-past-the-face.glf"));
-    ASSERT_FALSE(bytes.isEmpty());
-    AllocationLimit limit(std::size_t(16) << 20);
-    EXPECT_NO_THROW(DrawLoadedFace(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                   std::size_t(bytes.size()), folder.path() + u'/'));
+    for (const char* name : {"grey-picture-far-past-the-face.glf", "dashed-line-kilometres-wide.glf"}) {
+        SCOPED_TRACE(name);
+        const QByteArray bytes = ReadCorpusFile(QStringLiteral("glf"), QString::fromLatin1(name));
+        ASSERT_FALSE(bytes.isEmpty());
+        AllocationLimit limit(std::size_t(16) << 20);
+        EXPECT_NO_THROW(DrawLoadedFace(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                       std::size_t(bytes.size()), folder.path() + u'/'));
+    }
 }
