@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -178,9 +179,17 @@ void CImageEditorDlg::OnInitDialog()
 
 void CImageEditorDlg::LayoutControls()
 {
-    // The size of the desktop's work area, where the dialog is.
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-        resize(screen->availableGeometry().size());
+    // The window, its frame included, takes the desktop's work area where the dialog is. The
+    // native window tells its frame once it exists where the platform knows it before showing;
+    // elsewhere the frame is known once the window manager has framed it (moveEvent).
+    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        winId();
+        m_frameFitted = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const QRect work = screen->availableGeometry();
+        move(work.topLeft());
+        resize(work.size().shrunkBy(m_frameFitted).expandedTo(QSize(1, 1)));
+        m_bFitted = true;
+    }
     const QRect frame = m_frameView->geometry();
     const int right = width() - 30, bottom = height() - 30;
     m_frameView->setGeometry(frame.left(), frame.top(), std::max(1, right - frame.left()),
@@ -190,6 +199,16 @@ void CImageEditorDlg::LayoutControls()
     m_scrollH->setGeometry(view.left(), view.top() + view.height(), view.width(), m_scrollH->height());
     m_rcView = ToRect(view);
     m_rcView.InflateRect(-2, -2);
+}
+
+void CImageEditorDlg::moveEvent(QMoveEvent* event)
+{
+    CDialog::moveEvent(event);
+    if (m_bFitted && windowHandle() && windowHandle()->frameMargins() != m_frameFitted) {
+        LayoutControls();
+        UpdateScrollRanges();
+        InvalidateView();
+    }
 }
 
 void CImageEditorDlg::LoadButtonBitmaps()

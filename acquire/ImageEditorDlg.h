@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QPixmap>
 #include <memory>
 
@@ -202,8 +203,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The frame the window was last fitted to the work area with.
+    QMargins m_frameFitted;
+    bool m_bFitted = false;
     void InvalidateView();
     // The working picture becomes the rotation source, at angle 0.
     void MakeRotationSource();

@@ -17,8 +17,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "acquire/ImageEditorArt.h"
@@ -97,6 +100,167 @@ void SaveTiff(const QString& path, HIKIMAGE image)
 }
 
 }  // namespace
+
+// --- Preview stages ---------------------------------------------------------------------------------
+//
+// Every paint draws the previews from the file as the controls stand, but each stage of the
+// pipeline is kept with what it was made from and made again only when that changed: the file's
+// picture after the reduction (by the file's identity), the turned picture and its work file
+// PreviewTemp.bmp (by the angle), the left preview without its frame (by its rectangle), the
+// turned picture in the mode of the right preview (by threshold, or brightness), and the cut with
+// PreviewTempCrop.bmp, PreviewTemp.tif and the right preview (by the crop frame). The conversions
+// act on each pixel alone, so converting before the cut gives the pixels of converting after it.
+
+namespace {
+
+// Which file a kept picture was read from: a file rewritten or replaced is another.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    std::int64_t modified = 0;  // nanoseconds
+    bool operator==(const FileStamp&) const = default;
+};
+
+bool StampOf(const QString& path, FileStamp* stamp)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    *stamp = FileStamp {st.st_dev, st.st_ino, st.st_size,
+                        std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    return true;
+}
+
+std::size_t BytesOf(HIKIMAGE image)
+{
+    if (!image)
+        return 0;
+    IKIMAGEINFO info {};
+    IKGetImageType(image, &info);
+    return std::size_t(std::max(info.nWidth, 0)) * std::size_t(std::max(info.nHeight, 0)) *
+           std::size_t(info.wBitCount == 1 ? 1 : info.wBitCount == 8 ? 8 : 32) / 8;
+}
+
+std::size_t BytesOf(const std::unique_ptr<CBitmap>& bitmap) { return bitmap ? bitmap->ByteCount() : 0; }
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// A preview picture drawn into a bitmap of the rectangle's size on grey, scaled to fit and
+// centred (the drawing rule of both previews, without the frame).
+struct ScaledPreview {
+    std::unique_ptr<CBitmap> surface;
+    double scale = 0.0;
+    POINT offset {0, 0};
+};
+
+ScaledPreview DrawScaled(const RECT& rect, CBitmap& bitmap)
+{
+    ScaledPreview result;
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0 || bitmap.IsNull())
+        return result;
+    auto surface = std::make_unique<CBitmap>();
+    if (!surface->CreateBitmap(width, height, 1, 32, nullptr))
+        return result;
+    CDC target;
+    target.CreateCompatibleDC(nullptr);
+    CBitmap* oldSurface = target.SelectObject(surface.get());
+    target.FillSolidRect(0, 0, width, height, RGB(128, 128, 128));
+
+    CDC source;
+    source.CreateCompatibleDC(nullptr);
+    CBitmap* oldSource = source.SelectObject(&bitmap);
+
+    const double scale = std::min(double(width) / bitmap.Width(), double(height) / bitmap.Height());
+    const int scaledWidth = int(bitmap.Width() * scale), scaledHeight = int(bitmap.Height() * scale);
+    const int offsetX = (width - scaledWidth) / 2, offsetY = (height - scaledHeight) / 2;
+    target.SetMapMode(MM_ANISOTROPIC);
+    target.SetWindowExt(10000, 10000);
+    target.SetViewportExt(int(scale * 10000), int(scale * 10000));
+    target.SetViewportOrg(offsetX, offsetY);
+    target.SetStretchBltMode(HALFTONE);
+    target.SetBkColor(RGB(255, 255, 255));
+    target.SetTextColor(RGB(0, 0, 0));
+    target.StretchBlt(0, 0, bitmap.Width(), bitmap.Height(), &source, 0, 0, bitmap.Width(), bitmap.Height(), SRCCOPY);
+    source.SelectObject(oldSource);
+    target.SelectObject(oldSurface);
+    result.surface = std::move(surface);
+    result.scale = scale;
+    result.offset = POINT {offsetX, offsetY};
+    return result;
+}
+
+// The left preview: the kept drawing with the crop frame in picture coordinates, 1-pixel red.
+QImage WithFrame(const ScaledPreview& preview, const RECT& frame)
+{
+    CBitmap surface;
+    const CBitmap& kept = *preview.surface;
+    if (!surface.CreateBitmap(kept.Width(), kept.Height(), 1, 32, kept.Bits()))
+        return QImage();
+    CDC target;
+    target.CreateCompatibleDC(nullptr);
+    CBitmap* oldSurface = target.SelectObject(&surface);
+    target.SetMapMode(MM_ANISOTROPIC);
+    target.SetWindowExt(10000, 10000);
+    target.SetViewportExt(int(preview.scale * 10000), int(preview.scale * 10000));
+    target.SetViewportOrg(preview.offset.x, preview.offset.y);
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+    CPen* oldPen = target.SelectObject(&red);
+    CGdiObject* oldBrush = target.SelectStockObject(NULL_BRUSH);
+    target.Rectangle(&frame);
+    target.SelectObject(oldBrush);
+    target.SelectObject(oldPen);
+    target.SelectObject(oldSurface);
+    return ToQImage(surface);
+}
+
+}  // namespace
+
+struct CImageImportDlg::PreviewStages {
+    // The file's picture, reduced; the kit's information on the picture as the file holds it.
+    QString path;
+    FileStamp stamp;
+    IKIMAGEINFO info {};
+    KitImage reduced;
+    int source = 0;  // generation of the picture above; 0: none
+
+    // The reduced picture turned by angle, and whether PreviewTemp.bmp holds it.
+    int rotatedSource = 0, angle = -1;
+    KitImage rotated;
+    int turned = 0;  // generation
+    bool bmpWritten = false;
+
+    // The left preview without its frame.
+    int leftTurned = 0;
+    RECT leftRect {0, 0, 0, 0};
+    ScaledPreview left;
+
+    // The turned picture in the right preview's mode before the cut: what it is made by (0 the
+    // turned picture as it is, 1 black and white at a threshold, 2 grey at a brightness).
+    int convertedTurned = 0, conversion = -1, level = 0;
+    KitImage converted;
+    int convertedGeneration = 0;
+
+    // The last cut: what PreviewTempCrop.bmp and PreviewTemp.tif hold, and the right preview.
+    int cropTurned = 0;
+    RECT crop {0, 0, 0, 0};
+    std::unique_ptr<CBitmap> shownCropped;  // 1-bit pictures: PreviewTempCrop.bmp read back
+    int resultConverted = -1, resultTurned = 0;
+    RECT resultCrop {0, 0, 0, 0};
+    QImage right;
+
+    int generations = 0;
+
+    std::size_t Bytes() const
+    {
+        return BytesOf(reduced.get()) + BytesOf(rotated.get()) + BytesOf(converted.get()) + BytesOf(left.surface) +
+               BytesOf(shownCropped) + std::size_t(right.sizeInBytes());
+    }
+};
 
 CImageImportDlg::CImageImportDlg(QWidget* parent) : QDialog(parent)
 {
@@ -195,8 +359,6 @@ CImageImportDlg::CImageImportDlg(QWidget* parent) : QDialog(parent)
     // The turn buttons keep their sides: counter-clockwise at the left.
     KeepLeftToRight({m_btnRotateLeft, m_btnRotateRight});
 }
-
-CImageImportDlg::~CImageImportDlg() = default;
 
 int CImageImportDlg::DoModal()
 {
@@ -306,12 +468,15 @@ void CImageImportDlg::OnSelChangeFileList()
     if (selected.isEmpty())
         return;
     m_strSelectedPath = m_strFolder + u'/' + selected.first()->text();
-    KitImage image(IKFileLoad(m_strSelectedPath, 0, 0, 0, 0, kEmpty, kEmpty, kEmpty));
-    if (!image)
+    // The picture is read once here and kept for the previews.
+    if (!LoadSource()) {
+        // Nothing of an earlier choice may stay to be imported in its place.
+        ForgetPicture();
+        InvalidatePreview(m_rcLeftPreview);
+        InvalidatePreview(m_rcRightPreview);
         return;
-    IKIMAGEINFO info {};
-    IKGetImageType(image.get(), &info);
-    image.reset();
+    }
+    const IKIMAGEINFO info = m_pStages->info;
 
     m_sizeImage = SIZE {info.nWidth, info.nHeight};
     m_sizeReduced = ReducedSize(info.nWidth, info.nHeight);
@@ -403,9 +568,25 @@ void CImageImportDlg::OnRotateRight() { QuarterTurn(90); }
 
 void CImageImportDlg::OnOK()
 {
-    if (m_listFiles->selectedItems().isEmpty())
+    if (m_listFiles->selectedItems().isEmpty() || !m_btnOK->isEnabled())
         return;
     accept();
+}
+
+void CImageImportDlg::ForgetPicture()
+{
+    m_pStages.reset();
+    m_btnOK->setEnabled(false);
+    QFile::remove(m_strTempTif);
+    QFile::remove(m_strTempBmp);
+    QFile::remove(m_strTempCropBmp);
+    m_imgLeftPreview = QImage();
+    m_imgRightPreview = QImage();
+    m_dPreviewScale = 0.0;
+    m_nHandle = 0;
+    m_bCaptured = false;
+    m_strImageInfo.clear();
+    m_editImageInfo->setPlainText(m_strImageInfo);
 }
 
 void CImageImportDlg::OnCancel() { reject(); }
@@ -449,19 +630,61 @@ void CImageImportDlg::SetControlStates(bool monochrome)
         w->setVisible(brightness);
 }
 
+CImageImportDlg::~CImageImportDlg() = default;
+
+std::size_t CImageImportDlg::PreviewBytesKept() const
+{
+    return (m_pStages ? m_pStages->Bytes() : 0) + std::size_t(m_imgLeftPreview.sizeInBytes()) +
+           std::size_t(m_imgRightPreview.sizeInBytes());
+}
+
+bool CImageImportDlg::LoadSource()
+{
+    if (!m_pStages)
+        m_pStages = std::make_unique<PreviewStages>();
+    PreviewStages& st = *m_pStages;
+    FileStamp stamp;
+    const bool stamped = StampOf(m_strSelectedPath, &stamp);
+    if (st.source && stamped && st.path == m_strSelectedPath && st.stamp == stamp)
+        return true;
+    const int generations = st.generations;
+    st = PreviewStages();
+    st.generations = generations;
+    KitImage image(IKFileLoad(m_strSelectedPath, 0, 0, 0, 0, kEmpty, kEmpty, kEmpty));
+    if (!image)
+        return false;
+    IKGetImageType(image.get(), &st.info);
+    if (st.info.nWidth > kReducedSide && st.info.nHeight > kReducedSide) {
+        const SIZE reduced = ReducedSize(st.info.nWidth, st.info.nHeight);
+        const IKIMAGEREC record {image.get(), 0};
+        image.reset(IKResize(&record, reduced.cx, reduced.cy, 1, 0, kEmpty, kEmpty, kEmpty));
+    }
+    st.path = m_strSelectedPath;
+    st.stamp = stamped ? stamp : FileStamp();
+    st.reduced = std::move(image);
+    st.source = ++st.generations;
+    return true;
+}
+
 void CImageImportDlg::DrawPreviews(QPainter& painter)
 {
+    const bool wasShown = !m_imgLeftPreview.isNull() || !m_imgRightPreview.isNull();
     m_imgLeftPreview = QImage();
     m_imgRightPreview = QImage();
     if (m_strSelectedPath.isEmpty())
         return;
-    KitImage image(IKFileLoad(m_strSelectedPath, 0, 0, 0, 0, kEmpty, kEmpty, kEmpty));
-    if (!image)
+    if (!LoadSource()) {
+        // The file went bad since it was chosen.
+        ForgetPicture();
+        if (wasShown) {
+            InvalidatePreview(m_rcLeftPreview);
+            InvalidatePreview(m_rcRightPreview);
+        }
         return;
-    QFile::remove(m_strTempTif);
+    }
+    PreviewStages& st = *m_pStages;
 
-    IKIMAGEINFO info {};
-    IKGetImageType(image.get(), &info);
+    const IKIMAGEINFO& info = st.info;
     m_strImageInfo = ImageInformationText(info, LanguageIndex);
     if (m_editImageInfo->toPlainText() != m_strImageInfo)
         m_editImageInfo->setPlainText(m_strImageInfo);
@@ -477,96 +700,107 @@ void CImageImportDlg::DrawPreviews(QPainter& painter)
     }
     SetControlStates(monochrome);
 
-    if (info.nWidth > kReducedSide && info.nHeight > kReducedSide) {
-        const SIZE reduced = ReducedSize(info.nWidth, info.nHeight);
-        const IKIMAGEREC record {image.get(), 0};
-        image.reset(IKResize(&record, reduced.cx, reduced.cy, 1, 0, kEmpty, kEmpty, kEmpty));
+    // The turned picture and PreviewTemp.bmp. Only the turned picture is kept: a quarter turn moves
+    // pixels without changing them, so the next turn starts from it by the difference of the angles.
+    if (st.rotatedSource != st.source || st.angle != m_nAngle) {
+        const bool fromReduced = st.rotatedSource != st.source;
+        const IKIMAGEREC record {fromReduced ? st.reduced.get() : st.rotated.get(), 0};
+        const int angle = fromReduced ? m_nAngle : m_nAngle - st.angle;
+        // A growing angle turns the picture clockwise.
+        st.rotated.reset(IKRotation(&record, angle * -100, 0, 0, 1, 0, 0, 0, 0, 0, kEmpty, kEmpty, kEmpty));
+        st.reduced.reset();
+        st.rotatedSource = st.source;
+        st.angle = m_nAngle;
+        st.turned = ++st.generations;
+        st.bmpWritten = false;
+        // Without a turned picture the next paint reads the file again.
+        if (!st.rotated)
+            st.source = 0;
     }
-    const IKIMAGEREC record {image.get(), 0};
-    // A growing angle turns the picture clockwise.
-    KitImage rotated(IKRotation(&record, m_nAngle * -100, 0, 0, 1, 0, 0, 0, 0, 0, kEmpty, kEmpty, kEmpty));
-    image.reset();
-    KitImage cropped(IKCutRectImage(rotated.get(), &m_rcCrop, 0, kEmpty, kEmpty, kEmpty));
+    if (!st.bmpWritten || !QFile::exists(m_strTempBmp) || st.leftTurned != st.turned ||
+        !SameRect(st.leftRect, m_rcLeftPreview) || !st.left.surface) {
+        st.left = ScaledPreview();
+        st.leftTurned = st.turned;
+        st.leftRect = m_rcLeftPreview;
+        st.bmpWritten = IKBmpFileSave(m_strTempBmp, st.rotated.get(), 0, 0, kEmpty, kEmpty, kEmpty) != 0;
+        if (st.bmpWritten)
+            if (auto shownRotated = LoadDibFile(m_strTempBmp))
+                st.left = DrawScaled(m_rcLeftPreview, *shownRotated);
+    }
 
-    std::unique_ptr<CBitmap> shownRotated, shownCropped;
-    if (IKBmpFileSave(m_strTempBmp, rotated.get(), 0, 0, kEmpty, kEmpty, kEmpty))
-        shownRotated = LoadDibFile(m_strTempBmp);
-    if (IKBmpFileSave(m_strTempCropBmp, cropped.get(), 0, 0, kEmpty, kEmpty, kEmpty))
-        shownCropped = LoadDibFile(m_strTempCropBmp);
-    if (shownRotated)
-        DrawPreviewBitmap(painter, m_rcLeftPreview, *shownRotated, true, m_imgLeftPreview);
+    // The cut and PreviewTempCrop.bmp. Only a 1-bit picture's right preview is drawn from it, so
+    // for other pictures it is written once the crop frame is let go, not on every paint of a drag.
+    const bool newCut = st.cropTurned != st.turned || !SameRect(st.crop, m_rcCrop) || !QFile::exists(m_strTempCropBmp);
+    if (newCut && (monochrome || !m_bCaptured)) {
+        st.cropTurned = st.turned;
+        st.crop = m_rcCrop;
+        st.shownCropped.reset();
+        KitImage cropped(IKCutRectImage(st.rotated.get(), &m_rcCrop, 0, kEmpty, kEmpty, kEmpty));
+        // Read back only for 1-bit pictures, whose right preview it is.
+        if (IKBmpFileSave(m_strTempCropBmp, cropped.get(), 0, 0, kEmpty, kEmpty, kEmpty) && monochrome)
+            st.shownCropped = LoadDibFile(m_strTempCropBmp);
+    }
 
-    CTiff tiff;
-    if (monochrome) {
-        SaveTiff(m_strTempTif, cropped.get());
-        if (shownCropped)
-            DrawPreviewBitmap(painter, m_rcRightPreview, *shownCropped, false, m_imgRightPreview);
-    } else if (m_radioBlackAndWhite->isChecked()) {
-        KitImage mono(IKConvertColor(cropped.get(), IK_CONVERT_MONO, 0, 0, m_nThreshold, 0, kEmpty, kEmpty, kEmpty));
-        SaveTiff(m_strTempTif, mono.get());
-        mono.reset();
-        if (auto bitmap = tiff.LoadTiff(m_strTempTif))
-            DrawPreviewBitmap(painter, m_rcRightPreview, *bitmap, false, m_imgRightPreview);
-    } else {
-        if (grey && info.wBitCount == 8) {
-            // Written as it is: the brightness does not apply to grey pictures.
-            SaveTiff(m_strTempTif, cropped.get());
+    if (st.left.surface) {
+        m_dPreviewScale = st.left.scale;
+        m_ptPreviewOrigin = POINT {m_rcLeftPreview.left + st.left.offset.x, m_rcLeftPreview.top + st.left.offset.y};
+        m_imgLeftPreview = WithFrame(st.left, m_rcCrop);
+        painter.drawImage(QPoint(m_rcLeftPreview.left, m_rcLeftPreview.top), m_imgLeftPreview);
+    }
+
+    // The turned picture in the right preview's mode.
+    const bool blackAndWhite = !monochrome && m_radioBlackAndWhite->isChecked();
+    const bool asItIs = monochrome || (!blackAndWhite && grey && info.wBitCount == 8);
+    const int conversion = asItIs ? 0 : blackAndWhite ? 1 : 2;
+    const int level = conversion == 1 ? m_nThreshold : conversion == 2 ? m_nBrightness : 0;
+    if (st.convertedTurned != st.turned || st.conversion != conversion || st.level != level) {
+        st.convertedTurned = st.turned;
+        st.conversion = conversion;
+        st.level = level;
+        if (conversion == 0) {
+            st.converted.reset();
+        } else if (conversion == 1) {
+            st.converted.reset(IKConvertColor(st.rotated.get(), IK_CONVERT_MONO, 0, 0, m_nThreshold, 0, kEmpty, kEmpty, kEmpty));
         } else {
-            KitImage greyImage(IKConvertColor(cropped.get(), IK_CONVERT_GREY, 0, 0, 0, 0, kEmpty, kEmpty, kEmpty));
+            KitImage greyImage(IKConvertColor(st.rotated.get(), IK_CONVERT_GREY, 0, 0, 0, 0, kEmpty, kEmpty, kEmpty));
             const IKIMAGEREC greyRecord {greyImage.get(), 0};
-            KitImage levelled(IKYCCLevel(&greyRecord, 1, 0, 0, 0, 0, m_nBrightness * 10, 0, 0, 0, kEmpty, kEmpty, kEmpty));
-            SaveTiff(m_strTempTif, levelled.get());
+            st.converted.reset(
+                IKYCCLevel(&greyRecord, 1, 0, 0, 0, 0, m_nBrightness * 10, 0, 0, 0, kEmpty, kEmpty, kEmpty));
         }
-        if (auto greyBitmap = tiff.LoadGreyTiff(m_strTempTif))
-            if (auto screened = CTiff::HalftonePreview(*greyBitmap))
-                DrawPreviewBitmap(painter, m_rcRightPreview, *screened, false, m_imgRightPreview);
+        st.convertedGeneration = ++st.generations;
     }
-}
 
-void CImageImportDlg::DrawPreviewBitmap(QPainter& painter, const RECT& rect, CBitmap& bitmap, bool withFrame,
-                                        QImage& shown)
-{
-    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    if (width <= 0 || height <= 0 || bitmap.IsNull())
-        return;
-    CDC target;
-    target.CreateCompatibleDC(nullptr);
-    CBitmap surface;
-    if (!surface.CreateBitmap(width, height, 1, 32, nullptr))
-        return;
-    CBitmap* oldSurface = target.SelectObject(&surface);
-    target.FillSolidRect(0, 0, width, height, RGB(128, 128, 128));
-
-    CDC source;
-    source.CreateCompatibleDC(nullptr);
-    CBitmap* oldSource = source.SelectObject(&bitmap);
-
-    const double scale = std::min(double(width) / bitmap.Width(), double(height) / bitmap.Height());
-    const int scaledWidth = int(bitmap.Width() * scale), scaledHeight = int(bitmap.Height() * scale);
-    const int offsetX = (width - scaledWidth) / 2, offsetY = (height - scaledHeight) / 2;
-    target.SetMapMode(MM_ANISOTROPIC);
-    target.SetWindowExt(10000, 10000);
-    target.SetViewportExt(int(scale * 10000), int(scale * 10000));
-    target.SetViewportOrg(offsetX, offsetY);
-    target.SetStretchBltMode(HALFTONE);
-    target.SetBkColor(RGB(255, 255, 255));
-    target.SetTextColor(RGB(0, 0, 0));
-    target.StretchBlt(0, 0, bitmap.Width(), bitmap.Height(), &source, 0, 0, bitmap.Width(), bitmap.Height(), SRCCOPY);
-
-    if (withFrame) {
-        m_dPreviewScale = scale;
-        m_ptPreviewOrigin = POINT {rect.left + offsetX, rect.top + offsetY};
-        CPen red(PS_SOLID, 1, RGB(255, 0, 0));
-        CPen* oldPen = target.SelectObject(&red);
-        CGdiObject* oldBrush = target.SelectStockObject(NULL_BRUSH);
-        target.Rectangle(&m_rcCrop);
-        target.SelectObject(oldBrush);
-        target.SelectObject(oldPen);
+    // PreviewTemp.tif and the right preview.
+    if (st.resultConverted != st.convertedGeneration || st.resultTurned != st.turned ||
+        !SameRect(st.resultCrop, m_rcCrop) || !QFile::exists(m_strTempTif)) {
+        st.resultConverted = st.convertedGeneration;
+        st.resultTurned = st.turned;
+        st.resultCrop = m_rcCrop;
+        st.right = QImage();
+        QFile::remove(m_strTempTif);
+        KitImage result(IKCutRectImage(conversion == 0 ? st.rotated.get() : st.converted.get(), &m_rcCrop, 0, kEmpty,
+                                       kEmpty, kEmpty));
+        SaveTiff(m_strTempTif, result.get());
+        result.reset();
+        // A 1-bit picture shows its cut as read back from PreviewTempCrop.bmp, the others show
+        // PreviewTemp.tif read back, screened in "Halftone".
+        CTiff tiff;
+        std::unique_ptr<CBitmap> shown;
+        if (!monochrome && conversion == 1) {
+            shown = tiff.LoadTiff(m_strTempTif);
+        } else if (!monochrome) {
+            if (auto greyBitmap = tiff.LoadGreyTiff(m_strTempTif))
+                shown = CTiff::HalftonePreview(*greyBitmap);
+        }
+        CBitmap* drawn = monochrome ? st.shownCropped.get() : shown.get();
+        if (drawn)
+            if (const ScaledPreview preview = DrawScaled(m_rcRightPreview, *drawn); preview.surface)
+                st.right = ToQImage(*preview.surface);
     }
-    source.SelectObject(oldSource);
-    target.SelectObject(oldSurface);
-    shown = ToQImage(surface);
-    painter.drawImage(QPoint(rect.left, rect.top), shown);
+    if (!st.right.isNull()) {
+        m_imgRightPreview = st.right;
+        painter.drawImage(QPoint(m_rcRightPreview.left, m_rcRightPreview.top), m_imgRightPreview);
+    }
 }
 
 QString CImageImportDlg::ImageInformationText(const IKIMAGEINFO& info, int language)
@@ -727,7 +961,15 @@ void CImageImportDlg::OnLButtonDown(POINT)
         m_bCaptured = true;
 }
 
-void CImageImportDlg::OnLButtonUp(POINT) { m_bCaptured = false; }
+void CImageImportDlg::OnLButtonUp(POINT)
+{
+    if (!m_bCaptured)
+        return;
+    m_bCaptured = false;
+    // The paint after a drag writes what the drag's paints left for its end.
+    InvalidatePreview(m_rcLeftPreview);
+    InvalidatePreview(m_rcRightPreview);
+}
 
 void CImageImportDlg::mousePressEvent(QMouseEvent* event)
 {

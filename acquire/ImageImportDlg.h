@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <cstddef>
+#include <memory>
 
 #include "platform/imagekit/ImageKit.h"
 #include "platform/win.h"
@@ -129,10 +131,13 @@ public:
     QString m_strReceiptPart[4];
     QString m_strDownloadFileName;
     QString m_strDownloadPath;
+    bool m_bDownloadUnreadable = false;  // the last fetch brought a file the kit cannot read
 
     // The two previews as last drawn (null while nothing is drawn).
     QImage m_imgLeftPreview;
     QImage m_imgRightPreview;
+    // Bytes of the pictures kept for the previews between paints.
+    std::size_t PreviewBytesKept() const;
 
     // Controls.
     QListWidget* m_listFiles;
@@ -168,7 +173,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void DrawPreviewBitmap(QPainter& painter, const RECT& rect, CBitmap& bitmap, bool withFrame, QImage& shown);
+    // The chosen file's picture after the reduction, kept while the file stays as it was; false
+    // when the kit cannot load it.
+    bool LoadSource();
+    // A chosen file that cannot be read: no previews, no work files, OK disabled.
+    void ForgetPicture();
     void SetControlStates(bool monochrome);
     void InvalidatePreview(const RECT& rect);
     void QuarterTurn(int degrees);
@@ -176,4 +185,7 @@ private:
     void DragHandle(int x, int y);
     POINT ToPicture(POINT point) const;
     bool m_bInitialised = false;
+    // The stages of the preview pipeline, each with what it was made from.
+    struct PreviewStages;
+    std::unique_ptr<PreviewStages> m_pStages;
 };

@@ -2,11 +2,13 @@
 // service, the picture fetch into the dialog's folder, and the choice of the new file.
 #include <QFile>
 #include <QListWidget>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cstdio>
 
 #include "acquire/HttpsClient.h"
 #include "acquire/ImageImportDlg.h"
 #include "acquire/InputPhotoNoDlg.h"
+#include "acquire/KitImage.h"
 #include "acquire/PhotoService.h"
 #include "app/AppState.h"
 #include "platform/codepage.h"
@@ -31,6 +33,17 @@ void CImageImportDlg::OnDownload()
         return;
     }
     if (!ok) {
+        if (m_bDownloadUnreadable) {
+            // The operator asked for another picture: the one chosen before is not imported in its place.
+            {
+                const QSignalBlocker block(m_listFiles);
+                m_listFiles->clearSelection();
+            }
+            m_strSelectedPath.clear();
+            ForgetPicture();
+            InvalidatePreview(m_rcLeftPreview);
+            InvalidatePreview(m_rcRightPreview);
+        }
         AfxMessageBox(QString::fromUtf16(photo::kFailedMessage), MB_OK);
         return;
     }
@@ -97,12 +110,14 @@ BOOL CImageImportDlg::RequestPhoto(const QString& hash, const QString& receiptNu
 
 BOOL CImageImportDlg::HttpsDownloadToFile(const QString& picturePath, const QString&)
 {
+    m_bDownloadUnreadable = false;
     const QByteArray target = codepage::EncodeCp1252(picturePath);
     if (!photo::IsSendableTarget(target))
         return FALSE;
-    // Written beside the target and put in its place only when complete.
-    QSaveFile file(m_strDownloadPath);
-    if (!file.open(QIODevice::WriteOnly))
+    // Written beside the target under a name of its own; it takes the target's name (replacing an
+    // older file of that name) only when complete and a picture that the kit reads.
+    QTemporaryFile file(m_strFolder + QStringLiteral("/.download-XXXXXX"));
+    if (!file.open())
         return FALSE;
     qint64 written = 0;
     const HttpsReply answer =
@@ -111,9 +126,16 @@ BOOL CImageImportDlg::HttpsDownloadToFile(const QString& picturePath, const QStr
                       written += qint64(size);
                       return written <= photo::kMaxPictureBytes && file.write(bytes, qint64(size)) == qint64(size);
                   });
-    if (answer.status != 200 || !answer.complete) {
-        file.cancelWriting();
+    if (answer.status != 200 || !answer.complete || !file.flush())
+        return FALSE;
+    if (!KitImage(IKFileLoad(file.fileName(), 0, 0, 0, 0, "", "", ""))) {
+        m_bDownloadUnreadable = true;
         return FALSE;
     }
-    return file.commit() ? TRUE : FALSE;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(m_strDownloadPath).constData()) != 0)
+        return FALSE;
+    file.setAutoRemove(false);
+    return TRUE;
 }

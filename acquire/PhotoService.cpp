@@ -126,7 +126,8 @@ QString ReplyValue(const QString& plainReply, const QString& key)
         return key;
     const qsizetype start = at + key.size();
     const qsizetype comma = plainReply.indexOf(u',', start);
-    return plainReply.mid(start, comma < 0 ? -1 : comma - start);
+    // Line ends and spaces around a value are the reply's layout, not the value.
+    return plainReply.mid(start, comma < 0 ? -1 : comma - start).trimmed();
 }
 
 QString StripServiceAddress(QString address, const QString& host)
@@ -138,7 +139,14 @@ QString StripServiceAddress(QString address, const QString& host)
 
 bool IsPlainNamePart(const QString& part)
 {
-    return !part.contains(u'/') && !part.contains(u'\\') && !part.contains(u':') && !part.contains(QStringLiteral(".."));
+    if (part.contains(u'/') || part.contains(u'\\') || part.contains(u':') || part.contains(QStringLiteral("..")))
+        return false;
+    if (part != part.trimmed())
+        return false;
+    for (const QChar c : part)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    return true;
 }
 
 bool IsSendableTarget(const QByteArray& target)

@@ -49,11 +49,13 @@ QByteArray RequestTarget(const QString& hash, const QString& receiptNumber, cons
 
 // The reply text made searchable: every '"', '\', '{' and '}' removed.
 QString PlainReply(QString reply);
-// The text after key's first occurrence up to the next ',' or the end; the key itself when absent.
+// The text after key's first occurrence up to the next ',' or the end, without the blanks around
+// it; the key itself when absent.
 QString ReplyValue(const QString& plainReply, const QString& key);
 // The address without "http://" + host and then "https://" + host, wherever they occur.
 QString StripServiceAddress(QString address, const QString& host);
-// False for text that holds a path separator, a drive colon or a parent-folder reference.
+// False for text that holds a path separator, a drive colon, a parent-folder reference or a control
+// character, or that begins or ends with a blank.
 bool IsPlainNamePart(const QString& part);
 // False for an empty target or one holding spaces or control characters, which would change
 // the request line.

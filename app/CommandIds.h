@@ -21,6 +21,8 @@ enum : UINT {
     ID_APP_EXIT = 57665,
     ID_NEXT_PANE = 57680,
     ID_PREV_PANE = 57681,
+    // The Window menu's entries of the open document windows, the first nine.
+    AFX_IDM_FIRST_MDICHILD = 0xFF00,
 };
 
 // The program's commands and controls.

@@ -13,19 +13,7 @@ public:
     int Run(CFileDialog& d) override
     {
         QFileDialog dialog(QApplication::activeWindow());
-        dialog.setAcceptMode(d.m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-        dialog.setFileMode(d.m_bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        if (!d.m_strTitle.isEmpty())
-            dialog.setWindowTitle(d.m_strTitle);
-        if (!d.m_strDefExt.isEmpty())
-            dialog.setDefaultSuffix(d.m_strDefExt);
-        if (!(d.m_dwFlags & OFN_OVERWRITEPROMPT))
-            dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setNameFilters(d.NameFilters());
-        if (!d.m_strInitialDir.isEmpty())
-            dialog.setDirectory(d.m_strInitialDir);
-        if (!d.m_strFileName.isEmpty())
-            dialog.selectFile(d.m_strFileName);
+        PrepareFileDialog(dialog, d);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return IDCANCEL;
         d.m_strPathName = QDir::cleanPath(dialog.selectedFiles().constFirst());
@@ -37,6 +25,26 @@ QtFileDialogRunner g_qtRunner;
 FileDialogRunner* g_runner = &g_qtRunner;
 
 }  // namespace
+
+void PrepareFileDialog(QFileDialog& dialog, const CFileDialog& d)
+{
+    dialog.setAcceptMode(d.m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(d.m_bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!d.m_strTitle.isEmpty())
+        dialog.setWindowTitle(d.m_strTitle);
+    if (!d.m_strDefExt.isEmpty())
+        dialog.setDefaultSuffix(d.m_strDefExt);
+    if (!(d.m_dwFlags & OFN_OVERWRITEPROMPT))
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The description is shown as the filter text gives it (it names its patterns itself); the
+    // patterns in parentheses are Qt's to filter by.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(d.NameFilters());
+    if (!d.m_strInitialDir.isEmpty())
+        dialog.setDirectory(d.m_strInitialDir);
+    if (!d.m_strFileName.isEmpty())
+        dialog.selectFile(d.m_strFileName);
+}
 
 FileDialogRunner* SetFileDialogRunner(FileDialogRunner* runner)
 {

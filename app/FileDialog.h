@@ -46,3 +46,8 @@ public:
 
 // Installs runner (nullptr restores QFileDialog); returns the previous one.
 FileDialogRunner* SetFileDialogRunner(FileDialogRunner* runner);
+
+// Gives Qt's dialog what d proposes: mode, title, default extension, overwrite question, the
+// filter (each description shown as written), the folder and the name.
+class QFileDialog;
+void PrepareFileDialog(QFileDialog& dialog, const CFileDialog& d);

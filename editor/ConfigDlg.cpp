@@ -106,6 +106,7 @@ CConfigDlg::CConfigDlg(QWidget* parent) : CDialog(parent)
     MakeGroup(this, tr("Default Font"), DialogUnits(7, 112, 155, 28));
     m_comboFont = new QComboBox(this);
     m_comboFont->setGeometry(DialogUnits(18, 123, 132, 12));
+    WheelOnlyWithFocus(m_comboFont);
 
     MakeGroup(this, tr("Ethernet"), DialogUnits(7, 148, 155, 43));
     MakeLabel(this, tr("IP Address:"), DialogUnits(11, 159, 57, 8), Qt::AlignRight);
@@ -219,8 +220,8 @@ void CConfigDlg::OnGetHeadResistance()
 {
     m_nHeadResistance = CThermalPrint().GetHeadResistance();
     UpdateData(false);
-    if (m_nHeadResistance > 0)
-        EnableHeadResistance(true);
+    // A Get that read nothing leaves no value to check or send, whatever an earlier Get read.
+    EnableHeadResistance(m_nHeadResistance > 0);
 }
 
 void CConfigDlg::OnUpdateHeadResistance()

@@ -29,13 +29,24 @@ QStringList RegisterPrivateFonts(const QString& folder)
     return found;
 }
 
+QString PlainFamilyName(const QString& family)
+{
+    // Qt tags a family that several foundries make: "Nimbus Sans [urw]".
+    if (family.endsWith(u']')) {
+        const int tag = int(family.lastIndexOf(QStringLiteral(" [")));
+        if (tag > 0)
+            return family.left(tag);
+    }
+    return family;
+}
+
 QStringList EnumerateFontFaces()
 {
     QStringList names;
     for (QFontDatabase::WritingSystem system : QFontDatabase::writingSystems())
         for (const QString& family : QFontDatabase::families(system))
             if (!family.startsWith(u'@') && QFontDatabase::isSmoothlyScalable(family))
-                names << family;
+                names << PlainFamilyName(family);
     // The drawing layer draws these Windows faces with their metric twins.
     const char* twins[][2] = {{"Arial", "Liberation Sans"},
                               {"Times New Roman", "Liberation Serif"},
@@ -77,7 +88,8 @@ void FillFontList(QComboBox* list)
 
 void SelectDefaultFontEntry(QComboBox* list)
 {
-    int index = FindStringPrefix(list, ProfileDefaultFont());
+    // A profile written while the lists held tagged names finds its family.
+    int index = FindStringPrefix(list, PlainFamilyName(ProfileDefaultFont()));
     if (index < 0)
         index = FindStringPrefix(list, QStringLiteral("Arial"));
     if (index < 0)

@@ -14,9 +14,14 @@ inline constexpr const char* kPrivateFontNames[] = {"QFgothic-R", "QFgothicR-R",
 // returns the names of those that were found; the font lists offer these.
 QStringList RegisterPrivateFonts(const QString& folder);
 
+// The family name without the foundry that Qt adds to a family several foundries make
+// ("Nimbus Sans [urw]" is "Nimbus Sans"); the name as it stands otherwise.
+QString PlainFamilyName(const QString& family);
+
 // Every face name the font enumeration gives, a name once for each writing system it serves:
-// scalable families, the names under which the drawing layer draws its metric twins ("Arial",
-// "Times New Roman", "Courier New") and the registered private fonts; no name begins with "@".
+// scalable families under their plain names (a family of several foundries once per foundry),
+// the names under which the drawing layer draws its metric twins ("Arial", "Times New Roman",
+// "Courier New") and the registered private fonts; no name begins with "@".
 QStringList EnumerateFontFaces();
 
 // Fills list as a sorted drop-down list, removes repeated names, moves "QFroman-R", "QFgothic-R"

@@ -27,6 +27,10 @@ namespace {
 constexpr UINT kCaretTimer = 1;
 constexpr int kCaretInterval = 300;  // ms
 constexpr int kCaretPenWidth = 3;    // pixels
+// Idle time after a paint at a new mapping other than a zoom step's before the steps beside it are
+// drawn ahead: a window being resized does not wait for them. After a zoom step they are drawn as
+// soon as the view is idle, so that the next step, even of a held key, finds them.
+constexpr int kZoomStepDelay = 100;  // ms
 
 }  // namespace
 
@@ -45,6 +49,11 @@ CGlyphoryView::CGlyphoryView(CGlyphoryDoc& document, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_caretTimer.setInterval(kCaretInterval);
     connect(&m_caretTimer, &QTimer::timeout, this, [this] { OnTimer(kCaretTimer); });
+    m_zoomStepTimer.setSingleShot(true);
+    connect(&m_zoomStepTimer, &QTimer::timeout, this, [this] {
+        if (PrepareNextZoomStep())
+            m_zoomStepTimer.start(0);
+    });
     document.AddView(this);
 }
 
@@ -58,6 +67,7 @@ CGlyphoryView::~CGlyphoryView()
 void CGlyphoryView::DetachDocument()
 {
     m_caretTimer.stop();
+    m_zoomStepTimer.stop();
     if (m_pDocument)
         m_pDocument->RemoveView(this);
     m_pDocument = nullptr;
@@ -85,14 +95,20 @@ CStamper* CGlyphoryView::GetFace() const
 
 bool CGlyphoryView::PrepareViewDC(CDC* dc) const
 {
+    return MapFace(dc, CurrentMapping());
+}
+
+bool CGlyphoryView::MapFace(CDC* dc, const ViewMapping& mapping) const
+{
     const CStamper* face = GetFace();
-    const QSize client = viewport()->size();
-    if (!dc || !face || client.width() <= 0 || client.height() <= 0 || face->m_nCanvasWidth <= 0 ||
-        face->m_nCanvasHeight <= 0)
+    const QSize client = mapping.client;
+    if (!dc || !face || mapping.zoom < 0 || mapping.zoom >= int(std::size(m_dZoomFactors)) || client.width() <= 0
+        || client.height() <= 0 || face->m_nCanvasWidth <= 0 || face->m_nCanvasHeight <= 0)
         return false;
+    const double zoom = m_dZoomFactors[mapping.zoom];
     const double fit =
         std::min(double(client.width()) / face->m_nCanvasWidth, double(client.height()) / face->m_nCanvasHeight);
-    const double extent = 10000.0 / fit / ZoomFactor();
+    const double extent = 10000.0 / fit / zoom;
     if (!(extent >= 1.0) || extent > double(INT_MAX))
         return false;
     const int d = int(extent);
@@ -103,7 +119,7 @@ bool CGlyphoryView::PrepareViewDC(CDC* dc) const
 
     // Centred in 64 bits: a damaged document's face size may lie anywhere in the int range.
     SIZE offset;
-    if (ZoomFactor() > 1.0) {
+    if (zoom > 1.0) {
         offset = SIZE {Centred(face->m_nCanvasWidth, face->m_nWidth), Centred(face->m_nCanvasHeight, face->m_nHeight)};
     } else {
         SIZE inUnits {client.width(), client.height()};
@@ -111,7 +127,7 @@ bool CGlyphoryView::PrepareViewDC(CDC* dc) const
         offset = SIZE {Centred(inUnits.cx, face->m_nWidth), Centred(inUnits.cy, face->m_nHeight)};
     }
     dc->LPtoDP(&offset);
-    const POINT scroll = GetScrollPosition();
+    const POINT scroll = mapping.scroll;
     dc->SetViewportOrg(ClampToInt((long long)offset.cx - scroll.x), ClampToInt((long long)offset.cy - scroll.y));
     return true;
 }
@@ -178,19 +194,62 @@ void CGlyphoryView::UpdateScrollBars()
     }
 }
 
-void CGlyphoryView::UpdateScrollSizes()
+bool CGlyphoryView::CanvasPixels(int zoom, SIZE* size) const
 {
     const CStamper* face = GetFace();
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
-    if (!face || !PrepareViewDC(&dc))
+    if (!face || !MapFace(&dc, ViewMapping {zoom, viewport()->size(), {0, 0}}))
+        return false;
+    *size = SIZE {face->m_nCanvasWidth, face->m_nCanvasHeight};
+    dc.LPtoDP(size);
+    return true;
+}
+
+void CGlyphoryView::UpdateScrollSizes()
+{
+    SIZE canvas;
+    if (!CanvasPixels(m_nZoom, &canvas))
         return;
-    SIZE canvas {face->m_nCanvasWidth, face->m_nCanvasHeight};
-    dc.LPtoDP(&canvas);
     SetScrollSizes(canvas);
     const QSize client = viewport()->size();
     ScrollToPosition(POINT {(canvas.cx - client.width()) / 2, (canvas.cy - client.height()) / 2});
     Invalidate();
+}
+
+ViewMapping CGlyphoryView::CurrentMapping() const
+{
+    return ViewMapping {m_nZoom, viewport()->size(), GetScrollPosition()};
+}
+
+ViewMapping CGlyphoryView::MappingAfterStep(int zoom) const
+{
+    // The scroll range as UpdateScrollSizes sets it from the client area of now.
+    const QSize now = viewport()->size();
+    SIZE total;
+    if (!CanvasPixels(zoom, &total))
+        return ViewMapping {};
+    total.cx = std::max<LONG>(0, total.cx);
+    total.cy = std::max<LONG>(0, total.cy);
+    // The bars shown as needed take their room from the area; each one shown can call for the other.
+    const QSize area = maximumViewportSize();
+    const int barHeight = horizontalScrollBar()->sizeHint().height(), barWidth = verticalScrollBar()->sizeHint().width();
+    QSize client = now;
+    for (int i = 0; i < 4; ++i) {
+        const bool h = horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded && total.cx > client.width();
+        const bool v = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && total.cy > client.height();
+        const QSize next(area.width() - (v ? barWidth : 0), area.height() - (h ? barHeight : 0));
+        if (next == client)
+            break;
+        client = next;
+    }
+    // Scrolled to the middle within the range of now, then kept within the range of the new area.
+    auto position = [](LONG total, int before, int after) {
+        const LONG middle = std::clamp<LONG>((total - before) / 2, 0, std::max<LONG>(0, total - before));
+        return std::clamp<LONG>(middle, 0, std::max<LONG>(0, total - after));
+    };
+    return ViewMapping {zoom, client,
+        POINT {position(total.cx, now.width(), client.width()), position(total.cy, now.height(), client.height())}};
 }
 
 void CGlyphoryView::OnZoomIn()
@@ -198,6 +257,8 @@ void CGlyphoryView::OnZoomIn()
     if (m_nZoom == 6)
         return;
     ++m_nZoom;
+    m_nLastStep = 1;
+    m_bZoomStepped = true;
     UpdateScrollSizes();
 }
 
@@ -206,6 +267,8 @@ void CGlyphoryView::OnZoomOut()
     if (m_nZoom == 0)
         return;
     --m_nZoom;
+    m_nLastStep = -1;
+    m_bZoomStepped = true;
     UpdateScrollSizes();
 }
 
@@ -283,6 +346,7 @@ void CGlyphoryView::OnDraw(CDC* dc)
         m_bFirstPaint = 0;
         ApplyFirstPaintRename();
     }
+    ScheduleZoomSteps();
     m_caretTimer.start(kCaretInterval);
 }
 
@@ -296,17 +360,84 @@ void CGlyphoryView::DrawBuffered(CDC* dc)
     if (!face || w <= 0 || h <= 0 || !memory.CreateCompatibleDC(dc) || !bitmap.CreateCompatibleBitmap(dc, w, h))
         return;
     CBitmap* old = memory.SelectObject(&bitmap);
-    memory.FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
-    if (PrepareViewDC(&memory)) {
-        face->DrawGrid(&memory, m_bShowGrid, m_bShowScale);
-        face->Draw(&memory);
-        face->DrawDateArea(&memory);
-    }
+    DrawFace(&memory, *face, CurrentMapping());
     memory.SetMapMode(MM_TEXT);
     memory.SetViewportOrg(0, 0);
     dc->SetViewportOrg(0, 0);
     dc->BitBlt(0, 0, w, h, &memory, 0, 0, SRCCOPY);
     memory.SelectObject(old);
+}
+
+void CGlyphoryView::DrawFace(CDC* memory, CStamper& face, const ViewMapping& mapping) const
+{
+    memory->FillSolidRect(0, 0, mapping.client.width(), mapping.client.height(), RGB(255, 255, 255));
+    if (!MapFace(memory, mapping))
+        return;
+    face.DrawGrid(memory, m_bShowGrid, m_bShowScale);
+    face.Draw(memory);
+    face.DrawDateArea(memory);
+}
+
+// --- zoom steps drawn ahead ----------------------------------------------------------------------
+
+void CGlyphoryView::ScheduleZoomSteps()
+{
+    const ViewMapping now = CurrentMapping();
+    const bool stepped = m_bZoomStepped;
+    m_bZoomStepped = false;
+    if (now == m_zoomStepsFor)
+        return;
+    // The step in the direction of the last one first.
+    m_zoomStepsFor = now;
+    m_zoomStepsToDraw.clear();
+    for (int step : {m_nLastStep, -m_nLastStep})
+        if (now.zoom + step >= 0 && now.zoom + step < int(std::size(m_dZoomFactors)))
+            m_zoomStepsToDraw.push_back(now.zoom + step);
+    m_zoomStepTimer.start(stepped ? 0 : kZoomStepDelay);
+}
+
+bool CGlyphoryView::PrepareNextZoomStep()
+{
+    const CStamper* face = GetFace();
+    // A later paint at another mapping schedules its own steps.
+    if (!face || m_zoomStepsToDraw.empty() || !(CurrentMapping() == m_zoomStepsFor))
+        return false;
+    // A drag repaints at once: its pointer does not wait for drawings ahead.
+    if (m_bCaptured) {
+        m_zoomStepTimer.start(kZoomStepDelay);
+        return false;
+    }
+    const int zoom = m_zoomStepsToDraw.front();
+    m_zoomStepsToDraw.erase(m_zoomStepsToDraw.begin());
+    const ViewMapping mapping = MappingAfterStep(zoom);
+    CDC memory;
+    CBitmap bitmap;
+    if (!mapping.client.isEmpty() && memory.CreateCompatibleDC(nullptr)
+        && bitmap.CreateBitmap(mapping.client.width(), mapping.client.height(), 1, 32, nullptr)) {
+        // A copy is drawn: laying text out at another zoom must leave the face's own layout alone.
+        CStamper copy;
+        copy.m_strModel = face->m_strModel;
+        copy.m_nWidth = face->m_nWidth;
+        copy.m_nHeight = face->m_nHeight;
+        copy.m_nCanvasWidth = face->m_nCanvasWidth;
+        copy.m_nCanvasHeight = face->m_nCanvasHeight;
+        copy.m_nBorder = face->m_nBorder;
+        copy.m_dBorderLine = face->m_dBorderLine;
+        copy.m_dBorderWidth = face->m_dBorderWidth;
+        copy.m_dBorderHeight = face->m_dBorderHeight;
+        copy.m_dBorderRadiusX = face->m_dBorderRadiusX;
+        copy.m_dBorderRadiusY = face->m_dBorderRadiusY;
+        CopyStamperItems(*face, copy);
+        CBitmap* old = memory.SelectObject(&bitmap);
+        DrawFace(&memory, copy, mapping);
+        memory.SelectObject(old);
+    }
+    return !m_zoomStepsToDraw.empty();
+}
+
+bool CGlyphoryView::ZoomStepsPrepared() const
+{
+    return m_zoomStepsToDraw.empty() && CurrentMapping() == m_zoomStepsFor;
 }
 
 void CGlyphoryView::DrawRubberBand(CDC* dc)

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <vector>
+
 #include "app/CmdTarget.h"
 #include "app/Document.h"
 #include "output/ThermalPrintCommand.h"
@@ -35,6 +37,17 @@ enum : int {
     kModeEllipseTool = 104,
 };
 
+// What a paint's mapping follows: the zoom step, the client size and the scroll position.
+struct ViewMapping {
+    int zoom = -1;
+    QSize client;
+    POINT scroll {0, 0};
+    bool operator==(const ViewMapping& other) const
+    {
+        return zoom == other.zoom && client == other.client && scroll.x == other.scroll.x && scroll.y == other.scroll.y;
+    }
+};
+
 class CGlyphoryView : public QAbstractScrollArea, public CDocumentView, public CCmdTarget {
     Q_OBJECT
 public:
@@ -57,6 +70,16 @@ public:
     // A client point as a face point.
     POINT ClientToLogical(POINT point) const;
     void UpdateScrollSizes();
+    // The mapping now, and the one a zoom step to zoom would give the next paint: its scroll
+    // position and the client area the scroll bars leave.
+    ViewMapping CurrentMapping() const;
+    ViewMapping MappingAfterStep(int zoom) const;
+    // The zoom steps beside the one shown are drawn ahead, off the screen, when the view has been
+    // idle for a moment after a paint at a new mapping, so that the first paint after a step finds
+    // the zoomed pictures, stretches and glyphs already made. One step per call; true while the
+    // steps of the current mapping are not all drawn.
+    bool PrepareNextZoomStep();
+    bool ZoomStepsPrepared() const;
     void OnZoomIn();
     void OnZoomOut();
     void OnInitialUpdate();
@@ -192,15 +215,23 @@ protected:
 
 private:
     bool IsViewKey(const QKeyEvent* event) const;
+    // A tool's new item is being drawn (from its press to the release).
+    bool IsCreating() const { return m_nCreateTool >= kModeTypeTool && m_nCreateTool <= kModeEllipseTool; }
     void StartDrag(int x, int y);
     void MovePointerTo(POINT facePoint);
     void ApplyFirstPaintRename();
     // Takes item out of the face and deletes it; the bars forget what they showed.
     void RemoveItem(CItem* item);
     void UpdateScrollBars();
-    double ZoomFactor() const { return m_dZoomFactors[m_nZoom]; }
     template <class Value, class Convert>
     Value Mapped(Value value, Convert convert) const;
+    // Maps dc to face units for mapping; false (dc untouched) when it cannot.
+    bool MapFace(CDC* dc, const ViewMapping& mapping) const;
+    // The canvas in pixels at zoom with the client area of now.
+    bool CanvasPixels(int zoom, SIZE* size) const;
+    // White, grid, face and date window into memory, a context of the client's size.
+    void DrawFace(CDC* memory, CStamper& face, const ViewMapping& mapping) const;
+    void ScheduleZoomSteps();
 
     CGlyphoryDoc* m_pDocument;
     SIZE m_totalSize {100, 100};
@@ -208,4 +239,9 @@ private:
     QTimer m_caretTimer;
     QRect m_caretRepaint;            // pending repaint of the caret alone
     bool m_bCaptured = false;
+    int m_nLastStep = 1;             // +1 after Zoom In, -1 after Zoom Out
+    bool m_bZoomStepped = false;     // a zoom step since the last paint
+    QTimer m_zoomStepTimer;
+    ViewMapping m_zoomStepsFor;      // the mapping whose neighbouring steps are drawn ahead
+    std::vector<int> m_zoomStepsToDraw;
 };

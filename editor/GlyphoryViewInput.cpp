@@ -131,12 +131,27 @@ void CGlyphoryView::OnLButtonDown(UINT flags, POINT client)
     const int tol = HitTolerance();
     const bool ctrlOrShift = IsKeyDown(VK_CONTROL) || IsKeyDown(VK_SHIFT);
     bool drag = false;
+    // A press into a text: the text becomes current with its caret at the point, and a drag from
+    // here selects characters.
+    const auto pressText = [&] {
+        if (!face->HitTestText(x, y))
+            return;
+        face->ClickText(x, y);
+        SetCapture();
+        face->m_ptAnchor = POINT {x, y};
+        if (CItem* current = face->m_pCurrent)
+            current->m_pAnchor = current->m_pCaret;
+    };
 
     switch (m_nMode) {
     case kModeSelect: {
         const int code = face->HitTestHandles(x, y, tol);
         m_nMode = code;
-        if (ctrlOrShift && code == kModeMove) {
+        if (code == kModeTextEdit) {
+            // The body of the one selected text, pressed before a move over it switched to text
+            // editing (the second click of a click-click): the press places the caret.
+            pressText();
+        } else if (ctrlOrShift && code == kModeMove) {
             if (face->ClickSelect(flags, x, y, tol))
                 drag = true;
         } else if (code > 0) {
@@ -154,15 +169,7 @@ void CGlyphoryView::OnLButtonDown(UINT flags, POINT client)
         }
         break;
     }
-    case kModeTextEdit:
-        if (face->HitTestText(x, y)) {
-            face->ClickText(x, y);
-            SetCapture();
-            face->m_ptAnchor = POINT {x, y};
-            if (CItem* current = face->m_pCurrent)
-                current->m_pAnchor = current->m_pCaret;
-        }
-        break;
+    case kModeTextEdit: pressText(); break;
     case kModeTypeTool:
         doc->SaveUndoState(0);
         SnapToEdges(x, y);
@@ -291,7 +298,8 @@ void CGlyphoryView::OnMouseMove(UINT flags, POINT client)
             CItem* current = face->m_pCurrent;
             if (current)
                 current->m_bDirty = FALSE;  // the layout does not refit the box while it is dragged
-            m_nMode = face->DragHandle(flags, m_nMode, x, y);
+            // A new item follows the mouse in any direction from its press point.
+            m_nMode = face->DragHandle(flags, m_nMode, x, y, IsCreating());
             current = face->m_pCurrent;
             if (current && current->m_nKind == kItemText && current->m_nLayout == 0)
                 MainFrame().UpdateTextToolbar(current);
@@ -314,8 +322,7 @@ void CGlyphoryView::OnLButtonUp(UINT, POINT)
         return;
 
     CItem* current = face->m_pCurrent;
-    const bool creating = m_nCreateTool >= kModeTypeTool && m_nCreateTool <= kModeEllipseTool;
-    if (creating && current) {
+    if (IsCreating() && current) {
         const long long width = std::llabs((long long)current->m_rect.right - current->m_rect.left);
         const long long height = std::llabs((long long)current->m_rect.bottom - current->m_rect.top);
         const bool tooSmall = current->m_nKind == kItemLine ? width < kSmallestItem && height < kSmallestItem

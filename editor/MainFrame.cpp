@@ -3,6 +3,7 @@
 #include "editor/MainFrame.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,6 +18,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWidgetAction>
@@ -34,6 +37,7 @@
 #include "editor/SpinButton.h"
 #include "editor/ToolbarImages.h"
 #include "model/GlyphoryDoc.h"
+#include "platform/Dialog.h"
 #include "platform/profile.h"
 #include "platform/sink.h"
 
@@ -361,6 +365,13 @@ protected:
     }
 };
 
+// A generated menu entry: "&n text", an "&" of the text shown as itself.
+QString NumberedEntryText(int index, QString text)
+{
+    text.replace(u'&', QStringLiteral("&&"));
+    return u'&' + QString::number(index + 1) + u' ' + text;
+}
+
 // The shown text of a recent file, shortened like the framework's list to about 30 characters.
 QString RecentFileText(int index, const QString& path)
 {
@@ -372,12 +383,13 @@ QString RecentFileText(int index, const QString& path)
         const QString head = first > 0 && first < last ? path.left(first + 1) : QString();
         shown = !head.isEmpty() && head.size() + 4 + name.size() <= 30 ? head + QStringLiteral(".../") + name : name;
     }
-    shown.replace(u'&', QStringLiteral("&&"));
-    return u'&' + QString::number(index + 1) + u' ' + shown;
+    return NumberedEntryText(index, shown);
 }
 
 constexpr char kCommandProperty[] = "commandId";
 constexpr char kRecentEntryProperty[] = "recentEntry";
+constexpr char kWindowEntryProperty[] = "windowEntry";
+constexpr size_t kWindowEntries = 9;
 
 // Qt lays the program out right to left when the language's translation says "RTL" here.
 [[maybe_unused]] constexpr const char* kLayoutDirection[] = {
@@ -386,6 +398,42 @@ constexpr char kRecentEntryProperty[] = "recentEntry";
 UINT CommandOf(const QAction* action)
 {
     return action->property(kCommandProperty).toUInt();
+}
+
+// Deletes the entries of menu made for property; returns the entry of command anchor, or null.
+QAction* RemoveGeneratedEntries(QMenu* menu, const char* property, UINT anchor)
+{
+    QAction* found = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->property(property).toBool())
+            delete action;
+        else if (CommandOf(action) == anchor)
+            found = action;
+    }
+    return found;
+}
+
+// The look of the program's style for lists whose entries drop down below the field, as many as
+// the list's most visible items, instead of a pop-up over the field as high as the screen.
+class DropDownStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* DropDownListStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new DropDownStyle;
+        style->setParent(qApp);
+    }
+    return style;
 }
 
 }  // namespace
@@ -553,7 +601,8 @@ void CMainFrame::CreateBars()
     }
 
     // The main, text and line bars stay at the top in this order; the others dock anywhere:
-    // the align bar at the bottom, the position bar below it, the tools bar at the left.
+    // the align bar at the bottom, the position bar below it, the tools bar at the left. The
+    // bottom area's first row lies at the frame's edge.
     for (QToolBar* bar : {m_barMain, m_barText, m_barLine}) {
         bar->setMovable(false);
         bar->setFloatable(false);
@@ -562,9 +611,9 @@ void CMainFrame::CreateBars()
     }
     for (QToolBar* bar : {m_barTools, m_barPosition, m_barAlign})
         bar->setAllowedAreas(Qt::AllToolBarAreas);
-    addToolBar(Qt::BottomToolBarArea, m_barAlign);
-    addToolBarBreak(Qt::BottomToolBarArea);
     addToolBar(Qt::BottomToolBarArea, m_barPosition);
+    addToolBarBreak(Qt::BottomToolBarArea);
+    addToolBar(Qt::BottomToolBarArea, m_barAlign);
     addToolBar(Qt::LeftToolBarArea, m_barTools);
     m_barTools->setOrientation(Qt::Vertical);
 }
@@ -613,17 +662,23 @@ void CMainFrame::CreateControls()
         return s;
     };
 
-    m_comboModel = new QComboBox(m_barMain);
-    m_comboModel->setFont(m_fontModel);
-    m_comboModel->setMaxVisibleItems(16);
-    place(m_barMain, ID_COMBO_MODEL, m_comboModel);
+    // The lists drop down below their field, 16 entries at most, and take the wheel only while
+    // they have the focus.
+    auto list = [&](QToolBar* bar, UINT id, const QFont& font) {
+        auto* combo = new QComboBox(bar);
+        combo->setFont(font);
+        combo->setStyle(DropDownListStyle());
+        combo->setMaxVisibleItems(16);
+        combo->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        WheelOnlyWithFocus(combo);
+        place(bar, id, combo);
+        return combo;
+    };
+    m_comboModel = list(m_barMain, ID_COMBO_MODEL, m_fontModel);
     FillStampModelCombo();
     connect(m_comboModel, &QComboBox::activated, this, [this] { OnSelchangeStampModelCombo(); });
 
-    m_comboFont = new QComboBox(m_barText);
-    m_comboFont->setFont(m_fontBar);
-    m_comboFont->setMaxVisibleItems(16);
-    place(m_barText, ID_COMBO_FONT, m_comboFont);
+    m_comboFont = list(m_barText, ID_COMBO_FONT, m_fontBar);
     FillFontCombo();
     connect(m_comboFont, &QComboBox::activated, this, [this] { OnSelchangeFontCombo(); });
 
@@ -703,6 +758,7 @@ void CMainFrame::LoadMenus()
             QMenu* raw = popup.get();
             connect(raw, &QMenu::aboutToShow, this, [this, raw] {
                 RebuildRecentFileEntries(raw);
+                RebuildWindowEntries(raw);
                 UpdateCmdUI();
             });
             menu->m_popups.push_back(std::move(popup));
@@ -736,13 +792,7 @@ void CMainFrame::ShowMenu(UINT id)
 
 void CMainFrame::RebuildRecentFileEntries(QMenu* menu)
 {
-    QAction* placeholder = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->property(kRecentEntryProperty).toBool())
-            delete action;
-        else if (CommandOf(action) == ID_FILE_MRU_FILE1)
-            placeholder = action;
-    }
+    QAction* placeholder = RemoveGeneratedEntries(menu, kRecentEntryProperty, ID_FILE_MRU_FILE1);
     if (!placeholder)
         return;
     const QStringList& paths = theApp.m_RecentFiles.Paths();
@@ -752,6 +802,34 @@ void CMainFrame::RebuildRecentFileEntries(QMenu* menu)
         entry->setProperty(kRecentEntryProperty, true);
         entry->setStatusTip(placeholder->statusTip());
         menu->insertAction(placeholder, entry);
+    }
+}
+
+std::vector<CMDIChildWnd*> CMainFrame::DocumentWindows() const
+{
+    std::vector<CMDIChildWnd*> windows;
+    if (m_mdiArea)
+        for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
+            if (auto* child = dynamic_cast<CMDIChildWnd*>(window); child && !child->isHidden())
+                windows.push_back(child);
+    return windows;
+}
+
+void CMainFrame::RebuildWindowEntries(QMenu* menu)
+{
+    if (!RemoveGeneratedEntries(menu, kWindowEntryProperty, ID_WINDOW_TILE_HORZ))
+        return;
+    // As the framework's document frame: a separator, then "&1 title" and so on for the first
+    // nine document windows in the order they were opened.
+    const std::vector<CMDIChildWnd*> windows = DocumentWindows();
+    for (size_t i = 0; i < windows.size() && i < kWindowEntries; ++i) {
+        if (i == 0)
+            menu->addSeparator()->setProperty(kWindowEntryProperty, true);
+        QAction* entry =
+            CommandAction(AFX_IDM_FIRST_MDICHILD + UINT(i), NumberedEntryText(int(i), windows[i]->windowTitle()), menu);
+        entry->setProperty(kWindowEntryProperty, true);
+        entry->setStatusTip(Tr(QT_TRANSLATE_NOOP("CMainFrame", "Activate this window")));
+        menu->addAction(entry);
     }
 }
 
@@ -888,6 +966,12 @@ BOOL CMainFrame::OnCmdMsg(UINT id)
         OnLabelButton(id);
         return TRUE;
     }
+    if (id >= AFX_IDM_FIRST_MDICHILD && id < AFX_IDM_FIRST_MDICHILD + kWindowEntries) {
+        const std::vector<CMDIChildWnd*> windows = DocumentWindows();
+        if (id - AFX_IDM_FIRST_MDICHILD < windows.size())
+            windows[id - AFX_IDM_FIRST_MDICHILD]->ActivateFrame();
+        return TRUE;
+    }
     switch (id) {
     case ID_TOUCH_KEYBOARD: StartTouchKeyboard(); return TRUE;
     case ID_WINDOW_CASCADE: m_mdiArea->cascadeSubWindows(); return TRUE;
@@ -905,6 +989,13 @@ BOOL CMainFrame::OnUpdateCmdUI(CCmdUI& ui)
     }
     if (EditOfLabel(ui.m_nID))
         return TRUE;
+    if (ui.m_nID >= AFX_IDM_FIRST_MDICHILD && ui.m_nID < AFX_IDM_FIRST_MDICHILD + kWindowEntries) {
+        const std::vector<CMDIChildWnd*> windows = DocumentWindows();
+        const size_t index = ui.m_nID - AFX_IDM_FIRST_MDICHILD;
+        ui.Enable(index < windows.size());
+        ui.SetCheck(index < windows.size() && windows[index] == MDIGetActive() ? 1 : 0);
+        return TRUE;
+    }
     switch (ui.m_nID) {
     case ID_WINDOW_CASCADE:
     case ID_WINDOW_TILE_HORZ: ui.Enable(MDIGetActive() != nullptr); return TRUE;
@@ -991,13 +1082,16 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
                 OnCommand(CommandOf(accelerator));
                 return true;
             }
-    if (widget != QApplication::focusWidget() || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
-                                                  key->key() != Qt::Key_Tab))
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (widget != QApplication::focusWidget() || (!enter && !tab))
         return false;
     CMDIChildWnd* child = MDIGetActive();
     QWidget* view = child ? child->GetActiveView() : nullptr;
     if (!view || widget == view || view->isAncestorOf(widget))
         return false;
-    OnEnterOrTab(key->key() != Qt::Key_Tab);
-    return false;
+    OnEnterOrTab(enter);
+    // Tab and Shift+Tab move nothing, as in a bar's edit on Windows: the focus stays in the field,
+    // so the next Tab applies no other field's text. Ctrl+Tab goes on to the document windows.
+    return tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }

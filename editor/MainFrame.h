@@ -118,7 +118,8 @@ public:
     // The wheel while the focus is in one of the six edits of the text and line bars; false when
     // the focus is elsewhere.
     bool OnMouseWheel(int wheelDelta);
-    // Enter or Tab outside the view while a document window is active; the key goes on.
+    // Enter, Tab or Shift+Tab outside the view while a document window is active: the field's
+    // Apply; Enter then focuses the view, Tab keeps the focus and has the view refill the bars.
     void OnEnterOrTab(bool enter);
 
     void ApplyFontSize();
@@ -215,6 +216,10 @@ private:
     void CreateAccelerators();
     void ShowMenu(UINT id);
     void RebuildRecentFileEntries(QMenu* menu);
+    // The Window menu's entries of the document windows.
+    void RebuildWindowEntries(QMenu* menu);
+    // The shown document windows in the order they were opened.
+    std::vector<CMDIChildWnd*> DocumentWindows() const;
     QAction* CommandAction(UINT id, const QString& text, QObject* parent);
     void OnLabelButton(UINT id);
     QLineEdit* EditOf(UINT id) const;

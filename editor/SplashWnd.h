@@ -33,6 +33,7 @@ public:
     static int s_bEnabled;
     static CSplashWnd* s_pInstance;
     QImage m_bitmap;
+    QTimer m_timer;  // timer 1: closes the window after 700 ms
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +45,5 @@ private:
     // No longer the open splash: its input filter goes.
     void Forget();
 
-    QTimer m_timer;
     QWidget* m_pOwner = nullptr;
 };

@@ -394,6 +394,8 @@ void CMainFrame::OnEnterOrTab(bool enter)
             (this->*apply)();
     if (enter)
         FocusActiveView();
+    else if (CMDIChildWnd* child = MDIGetActive())
+        child->SetRefreshBars();  // the focus stays: the repaint refills every field from the item
     CStamper* face = ActiveFace();
     const CItem* current = face ? face->m_pCurrent : nullptr;
     const bool editingText = current && current->IsText() && current->m_pCaret && current->GetSelectedCharCount() == 0;
@@ -517,7 +519,13 @@ void CMainFrame::OnSelchangeStampModelCombo()
     CGlyphoryDoc* doc = GetActiveDocument();
     if (m_comboModel->currentIndex() < 0 || !doc)
         return;
+    // Another model or another face size is a change of the document; the same model is none.
+    const CStamper& face = *doc->m_pStamper;
+    const QString model = face.m_strModel;
+    const int width = face.m_nWidth, height = face.m_nHeight;
     doc->ChangeModel(EntryModelCode(m_comboModel->currentText()));
+    if (face.m_strModel != model || face.m_nWidth != width || face.m_nHeight != height)
+        doc->SetModifiedFlag();
 }
 
 void CMainFrame::OnSelchangeFontCombo()

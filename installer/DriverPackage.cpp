@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <cstdio>
 #include <unistd.h>
 
@@ -17,6 +17,11 @@ namespace {
 // pkexec's own exits: the operator dismissed the authentication, or was not authorised.
 constexpr int kPkexecDismissed = 126;
 constexpr int kPkexecNotAuthorised = 127;
+// The helper's own exit when it or a folder above it is not root's alone.
+constexpr int kHelperPlaceUnsafe = 5;
+constexpr char kHelperPlaceFault[] = "not run, as its place is not safe: ";
+// By its path: a pkexec found through PATH could be anybody's.
+constexpr char kPkexec[] = "/usr/bin/pkexec";
 
 }  // namespace
 
@@ -25,8 +30,8 @@ DriverPackage DriverPackageHere()
     DriverPackage package;
     const QString folder = QCoreApplication::applicationDirPath();
     package.programFolder = QDir::cleanPath(folder + QStringLiteral("/..")) + u'/';
-    package.helper = folder + QStringLiteral("/heatlink-usb-rule");
-    package.pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
+    package.helper = QStringLiteral(GLYPHORY_USB_RULE_HELPER_PATH);
+    package.pkexec = QFileInfo(QString::fromLatin1(kPkexec)).isExecutable() ? QString::fromLatin1(kPkexec) : QString();
     package.root = geteuid() == 0;
     return package;
 }
@@ -37,12 +42,15 @@ bool ReadMachineIds(const QString& programFolder, std::uint16_t* vendor, std::ui
                                 vendor, product);
 }
 
-DriverOutcome InstallDriver(const DriverPackage& package)
+DriverOutcome InstallDriver(const DriverPackage& package, QString* fault)
 {
     std::uint16_t vendor = 0, product = 0;
     if (!ReadMachineIds(package.programFolder, &vendor, &product))
         return DriverOutcome::NoIds;
     const QStringList ids {QString::fromStdString(UsbIdText(vendor)), QString::fromStdString(UsbIdText(product))};
+    const QFileInfo helper(package.helper);
+    if (!helper.isFile() || !helper.isExecutable())
+        return DriverOutcome::HelperMissing;
     if (!package.root && package.pkexec.isEmpty())
         return DriverOutcome::Unavailable;
     QProcess process;
@@ -58,12 +66,18 @@ DriverOutcome InstallDriver(const DriverPackage& package)
     const int code = process.exitCode();
     if (code == 0)
         return DriverOutcome::Installed;
+    if (code == kHelperPlaceUnsafe) {
+        const QString said = QString::fromLocal8Bit(process.readAllStandardError());
+        if (const qsizetype at = said.indexOf(QLatin1String(kHelperPlaceFault)); fault && at >= 0)
+            *fault = said.mid(at + qsizetype(sizeof kHelperPlaceFault) - 1).section(u'\n', 0, 0);
+        return DriverOutcome::HelperUnsafe;
+    }
     if (!package.root && (code == kPkexecDismissed || code == kPkexecNotAuthorised))
         return DriverOutcome::Refused;
     return DriverOutcome::Failed;
 }
 
-QString DriverOutcomeText(DriverOutcome outcome, const DriverPackage& package)
+QString DriverOutcomeText(DriverOutcome outcome, const DriverPackage& package, const QString& fault)
 {
     const QString notInstalled = QStringLiteral("The machine's USB driver was not installed: ");
     switch (outcome) {
@@ -78,6 +92,16 @@ QString DriverOutcomeText(DriverOutcome outcome, const DriverPackage& package)
     case DriverOutcome::Refused: return notInstalled + QStringLiteral("the authorisation was refused.");
     case DriverOutcome::Unavailable:
         return notInstalled + QStringLiteral("no authorisation can be asked for here (pkexec is not installed).");
+    case DriverOutcome::HelperMissing:
+        return notInstalled + QStringLiteral("its helper %1 is not installed.\nAn administrator installs it once, as "
+                                             "the README's \"Connecting the machine\" says.")
+                                  .arg(package.helper);
+    case DriverOutcome::HelperUnsafe:
+        return notInstalled +
+               QStringLiteral("its helper %1 did not run, as it or a folder above it can be changed by others than "
+                              "root%2.\nAn administrator makes them root's alone, as the README's \"Connecting the "
+                              "machine\" says.")
+                   .arg(package.helper, fault.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(fault));
     case DriverOutcome::Failed: break;
     }
     return notInstalled + QStringLiteral("the udev rule could not be written or loaded.");
@@ -85,9 +109,10 @@ QString DriverOutcomeText(DriverOutcome outcome, const DriverPackage& package)
 
 int RunDriverPackage(const DriverPackage& package)
 {
-    const DriverOutcome outcome = InstallDriver(package);
+    QString fault;
+    const DriverOutcome outcome = InstallDriver(package, &fault);
     const UINT icon = outcome == DriverOutcome::Installed ? MB_ICONINFORMATION : MB_ICONEXCLAMATION;
-    Messages().Show(DriverOutcomeText(outcome, package), MB_OK | icon, QStringLiteral("Driver Installation"));
+    Messages().Show(DriverOutcomeText(outcome, package, fault), MB_OK | icon, QStringLiteral("Driver Installation"));
     return outcome == DriverOutcome::Installed ? 0 : 1;
 }
 

@@ -1,8 +1,14 @@
 // heatlink-usb-rule VVVV PPPP: the privileged step of the driver package, run as root through
-// pkexec (polkit action org.quarnefold.heatlink.install-usb-rule). It writes the udev rule for the
-// two ids, which it checks and from which alone it builds the rule, reloads the rules and has udev
-// look again at the machine's device only. No shell is involved.
-// Exit: 0 done, 2 bad arguments, 3 the rule could not be written, 4 udevadm failed.
+// pkexec (polkit action org.quarnefold.heatlink.install-usb-rule) from where an administrator
+// installed it, outside the program folder. It runs only when nobody but root can change it or a
+// folder above it. It writes the udev rule for the two ids, which it checks and from which alone it
+// builds the rule, reloads the rules and has udev look again at the machine's device only. No shell
+// is involved, and it reads nothing from the environment.
+// Exit: 0 done, 2 bad arguments, 3 the rule could not be written, 4 udevadm failed, 5 its place is
+// not safe.
+//
+// HEATLINK_USB_RULE_TEST_BUILD (the tests' build of it only): the rules folder and udevadm come from
+// HEATLINK_UDEV_RULES_DIR and HEATLINK_UDEVADM, and the user running it may own its place.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -15,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/HelperPlace.h"
 #include "installer/UsbRule.h"
 
 extern char** environ;
@@ -49,12 +56,39 @@ bool InstallRule(const std::string& folder, const std::string& text)
     return true;
 }
 
-// udevadm by its path: the test seam HEATLINK_UDEVADM (pkexec clears the environment), else the
-// first of the usual places.
+#ifdef HEATLINK_USB_RULE_TEST_BUILD
+std::string Seam(const char* name, const char* otherwise)
+{
+    const char* seam = std::getenv(name);
+    return seam && *seam ? seam : otherwise;
+}
+#endif
+
+std::string RulesFolder()
+{
+#ifdef HEATLINK_USB_RULE_TEST_BUILD
+    return Seam("HEATLINK_UDEV_RULES_DIR", "/etc/udev/rules.d");
+#else
+    return "/etc/udev/rules.d";
+#endif
+}
+
+std::vector<uid_t> TrustedOwners()
+{
+#ifdef HEATLINK_USB_RULE_TEST_BUILD
+    return {0, getuid()};
+#else
+    return {0};
+#endif
+}
+
+// udevadm by its path: the first of the usual places.
 std::string Udevadm()
 {
-    if (const char* seam = std::getenv("HEATLINK_UDEVADM"); seam && *seam)
+#ifdef HEATLINK_USB_RULE_TEST_BUILD
+    if (std::string seam = Seam("HEATLINK_UDEVADM", ""); !seam.empty())
         return seam;
+#endif
     for (const char* path : {"/usr/bin/udevadm", "/bin/udevadm", "/usr/sbin/udevadm", "/sbin/udevadm"})
         if (access(path, X_OK) == 0)
             return path;
@@ -81,13 +115,16 @@ bool Run(const std::vector<std::string>& command)
 
 int main(int argc, char** argv)
 {
+    if (const std::string problem = HelperPlaceProblem(RunningExecutable(), TrustedOwners()); !problem.empty()) {
+        std::fprintf(stderr, "heatlink-usb-rule: not run, as its place is not safe: %s\n", problem.c_str());
+        return 5;
+    }
     std::uint16_t vendor = 0, product = 0;
     if (argc != 3 || !ParseUsbIdText(argv[1], &vendor) || !ParseUsbIdText(argv[2], &product)) {
         std::fprintf(stderr, "usage: heatlink-usb-rule VVVV PPPP (four lower-case hexadecimal digits each)\n");
         return 2;
     }
-    const char* seam = std::getenv("HEATLINK_UDEV_RULES_DIR");
-    if (!InstallRule(seam && *seam ? seam : "/etc/udev/rules.d", UdevRule(vendor, product)))
+    if (!InstallRule(RulesFolder(), UdevRule(vendor, product)))
         return 3;
     const std::string udevadm = Udevadm();
     if (!Run({udevadm, "control", "--reload-rules"}))

@@ -1,22 +1,12 @@
 // Rigwell: starts the installer of the machine's USB driver.
 #include <QApplication>
 
-#include "installer/RigwellDlg.h"
-
-class CRigwellApp {
-public:
-    bool InitInstance()
-    {
-        CRigwellDlg dlg;
-        dlg.exec();
-        return false;
-    }
-};
+#include "installer/RigwellApp.h"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
     CRigwellApp app;
+    QApplication application(argc, argv);
     app.InitInstance();
     return 0;
 }

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "link/Heatlink.h"
@@ -43,12 +42,26 @@ extern const LinkTransport UsbPeerTransport;  // the USB kind routed to HEATLINK
 
 constexpr uint32_t kReadBufferSize = 1048576;
 constexpr uint64_t kMaxPayload = 64ull << 20;
+// What each queue of received frames may hold; a frame beyond it ends the receiver (the link is lost).
+constexpr size_t kMaxQueuedFrames = 256;
+constexpr uint64_t kMaxQueuedBytes = kMaxPayload + 8;
 constexpr uint16_t kCodeLinkOpen = 0x00A0;
 constexpr uint16_t kCodeLinkClose = 0x00A1;
 constexpr uint16_t kCodeAck = 0x9000;
 
 // True while the receiver thread of the open link runs (the USB stop waits for its end).
 bool ReceiverRunning();
+
+// The link's time limits. Tests shorten them through the static library.
+struct TimeLimits {
+    unsigned ackMs = 10000;         // acknowledgement of a sent frame
+    unsigned writeBaseMs = 10000;   // one transport write: the base ...
+    unsigned writePerMiBMs = 1000;  // ... plus this for every started MiB
+};
+TimeLimits Limits();
+void SetLimits(const TimeLimits& limits);
+// The time one write of count bytes may take.
+unsigned WriteTimeLimitMs(uint32_t count);
 
 inline uint16_t Be16(const uint8_t* p) { return uint16_t(p[0] << 8 | p[1]); }
 inline uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
@@ -66,9 +79,11 @@ struct Message {
 // Cuts a byte stream into frames; a chunk may hold parts of several frames.
 class Reassembler {
 public:
-    using Sink = std::function<void(Message&&)>;
-    // false: a frame announced a payload above kMaxPayload (protocol error); the state is reset.
-    bool Feed(const uint8_t* data, size_t count, const Sink& complete);
+    // Takes a complete frame; false ends the feed (the frame could not be kept).
+    using Sink = bool (*)(Message&&);
+    // false: a frame announced a payload above kMaxPayload (protocol error) or the sink refused
+    // one; the state is reset.
+    bool Feed(const uint8_t* data, size_t count, Sink complete);
     void Reset();
 
 private:

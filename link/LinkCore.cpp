@@ -23,20 +23,36 @@ enum LinkState : int { Closed = 0, Opening = 1, Open = 2, Closing = 3, Busy = 4,
 
 constexpr auto kOpenReplyWait = milliseconds(3000);
 constexpr auto kCloseReplyWait = milliseconds(1000);
-constexpr auto kAckWait = milliseconds(10000);
 constexpr size_t kRecordSlots = 64;
 
 // A queue of received frames with its own lock; waiters are woken on every append and when the
-// receiver ends.
+// receiver ends. It holds at most kMaxQueuedFrames frames and kMaxQueuedBytes bytes.
 class FrameQueue {
 public:
-    void Push(Message&& message)
+    // false: the queue is full, or its memory could not be had; the frame is dropped.
+    bool Push(Message&& message)
     {
         {
             std::lock_guard lock(m_mutex);
-            m_frames.push_back(std::move(message));
+            if (m_frames.size() >= kMaxQueuedFrames || m_bytes + message.size > kMaxQueuedBytes)
+                return false;
+            try {
+                m_frames.push_back(std::move(message));
+            } catch (const std::bad_alloc&) {
+                return false;
+            }
+            m_bytes += m_frames.back().size;
         }
         m_ready.notify_all();
+        return true;
+    }
+    // The oldest frame; the lock is held and the queue not empty.
+    Message PopFront()
+    {
+        Message frame = std::move(m_frames.front());
+        m_frames.pop_front();
+        m_bytes -= frame.size;
+        return frame;
     }
     void Wake()
     {
@@ -47,10 +63,14 @@ public:
     {
         std::lock_guard lock(m_mutex);
         m_frames.clear();
+        m_bytes = 0;
     }
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::deque<Message> m_frames;
+
+private:
+    uint64_t m_bytes = 0;
 };
 
 struct AckSlot {
@@ -69,6 +89,10 @@ PrinterLink* g_current = nullptr;
 std::shared_mutex g_linkLock;  // shared: send and receive; exclusive: open and close
 AckSlot g_ack;
 std::atomic<bool> g_stop{false};
+std::atomic<bool> g_writeFailed{false};  // a write of this link failed: its stream may end mid-frame
+std::atomic<unsigned> g_ackMs{TimeLimits().ackMs};
+std::atomic<unsigned> g_writeBaseMs{TimeLimits().writeBaseMs};
+std::atomic<unsigned> g_writePerMiBMs{TimeLimits().writePerMiBMs};
 std::atomic<bool> g_receiverRunning{false};
 std::atomic<bool> g_dispatcherRunning{false};
 std::thread g_receiver;
@@ -80,12 +104,9 @@ FrameQueue g_events;
 Reassembler g_reassembler;
 thread_local bool t_inCallback = false;
 
-void Deliver(Message&& message)
+bool Deliver(Message&& message)
 {
-    if (message.IsEvent())
-        g_events.Push(std::move(message));
-    else
-        g_responses.Push(std::move(message));
+    return message.IsEvent() ? g_events.Push(std::move(message)) : g_responses.Push(std::move(message));
 }
 
 void ReceiverLoop(PrinterLink* link)
@@ -97,7 +118,7 @@ void ReceiverLoop(PrinterLink* link)
             if (n <= 0)
                 break;
             if (!g_reassembler.Feed(buffer.get(), size_t(n), Deliver))
-                break;  // a frame too large to be the machine's: the link is lost
+                break;  // a frame too large to be the machine's, or more than the queues hold: the link is lost
         }
     }
     g_receiverRunning.store(false);
@@ -143,8 +164,7 @@ void DispatcherLoop(PrinterLink* link)
             g_events.m_ready.wait(lock, [] { return g_stop.load() || !g_events.m_frames.empty(); });
             if (g_events.m_frames.empty())
                 continue;
-            frame = std::move(g_events.m_frames.front());
-            g_events.m_frames.pop_front();
+            frame = g_events.PopFront();
         }
         Dispatch(link, frame);
     }
@@ -153,7 +173,10 @@ void DispatcherLoop(PrinterLink* link)
 
 int WriteFrame(PrinterLink* link, const uint8_t* bytes, uint32_t count)
 {
-    return link->transport->write(link, bytes, count);
+    int written = link->transport->write(link, bytes, count);
+    if (written <= 0 || uint32_t(written) != count)
+        g_writeFailed.store(true);
+    return written;
 }
 
 void Teardown(PrinterLink* link)
@@ -179,8 +202,7 @@ int TakeReply(uint16_t code, Clock::time_point deadline, Message* out)
     std::unique_lock lock(g_responses.m_mutex);
     for (;;) {
         while (!g_responses.m_frames.empty()) {
-            Message frame = std::move(g_responses.m_frames.front());
-            g_responses.m_frames.pop_front();
+            Message frame = g_responses.PopFront();
             if (frame.Code() == code) {
                 *out = std::move(frame);
                 return 1;
@@ -218,10 +240,19 @@ int LinkOpen(PrinterLink* link, uint32_t address, uint32_t port)
     g_responses.Clear();
     g_events.Clear();
     g_stop.store(false);
+    g_writeFailed.store(false);
     g_receiverRunning.store(true);
     g_dispatcherRunning.store(true);
-    g_receiver = std::thread(ReceiverLoop, link);
-    g_dispatcher = std::thread(DispatcherLoop, link);
+    try {
+        g_receiver = std::thread(ReceiverLoop, link);
+        g_dispatcher = std::thread(DispatcherLoop, link);
+    } catch (const std::exception&) {
+        if (!g_receiver.joinable())
+            g_receiverRunning.store(false);
+        g_dispatcherRunning.store(false);
+        Teardown(link);
+        return QX_LINK_FAILED;
+    }
 
     const uint8_t open[8] = {0x00, 0xA0, 0x00, g_openFlag.load(), 0, 0, 0, 0};
     if (WriteFrame(link, open, 8) <= 0) {
@@ -252,7 +283,8 @@ void LinkClose(PrinterLink* link)
     if (state != Open && state != LinkError)
         return;
     g_state.store(Closing);
-    if (g_receiverRunning.load()) {
+    // After a failed write the machine may be inside a frame: a close frame would only add to it.
+    if (g_receiverRunning.load() && !g_writeFailed.load()) {
         const uint8_t close[8] = {0x00, 0xA1, 0, 0, 0, 0, 0, 0};
         if (WriteFrame(link, close, 8) > 0) {
             Message reply;
@@ -281,6 +313,28 @@ int BeginCall(PrinterLink* handle)
 }  // namespace
 
 bool ReceiverRunning() { return g_receiverRunning.load(); }
+
+TimeLimits Limits()
+{
+    TimeLimits limits;
+    limits.ackMs = g_ackMs.load();
+    limits.writeBaseMs = g_writeBaseMs.load();
+    limits.writePerMiBMs = g_writePerMiBMs.load();
+    return limits;
+}
+
+void SetLimits(const TimeLimits& limits)
+{
+    g_ackMs.store(limits.ackMs);
+    g_writeBaseMs.store(limits.writeBaseMs);
+    g_writePerMiBMs.store(limits.writePerMiBMs);
+}
+
+unsigned WriteTimeLimitMs(uint32_t count)
+{
+    uint64_t mebibytes = (uint64_t(count) + (1u << 20) - 1) >> 20;
+    return unsigned(g_writeBaseMs.load() + g_writePerMiBMs.load() * mebibytes);
+}
 
 }  // namespace heatlink
 
@@ -348,13 +402,15 @@ HEATLINK_API int _QX_Send(PrinterLink* handle, const uint8_t* frame, uint32_t le
         g_ack.status = 0;
         g_ack.pending = true;
     }
+    // What is queued now came before this frame and cannot answer it.
+    g_responses.Clear();
     int written = WriteFrame(link, frame, length);
     if (written <= 0 || uint32_t(written) != length) {
         g_state.store(LinkError);
         return QX_LINK_FAILED;
     }
     std::unique_lock ack(g_ack.mutex);
-    auto deadline = Clock::now() + kAckWait;
+    auto deadline = Clock::now() + milliseconds(g_ackMs.load());
     while (g_ack.pending) {
         if (!g_receiverRunning.load()) {
             g_state.store(LinkError);
@@ -399,8 +455,7 @@ HEATLINK_API int _QX_Receive(PrinterLink* handle, uint8_t* buffer, uint32_t expe
                     g_state.store(Open);
                     return QX_REJECTED;
                 }
-                frame = std::move(oldest);
-                g_responses.m_frames.pop_front();
+                frame = g_responses.PopFront();
                 break;
             }
             if (forever)

@@ -1,4 +1,5 @@
-// The TCP transport: one stream socket, a connect limited to 3000 ms, blocking I/O afterwards.
+// The TCP transport: one stream socket, a connect limited to 3000 ms, blocking reads and writes
+// limited like the USB ones afterwards.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -96,18 +97,31 @@ int NetStop(PrinterLink* link)
     return 0;
 }
 
+// All bytes, as the socket takes them, within the write time limit; a machine that stops reading
+// fails the write when the limit has passed.
 int NetWrite(PrinterLink* link, const uint8_t* bytes, uint32_t count)
 {
     if (!bytes || count == 0 || link->socket < 0)
         return -1;
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::now() + std::chrono::milliseconds(WriteTimeLimitMs(count));
     uint32_t sent = 0;
     while (sent < count) {
-        ssize_t n = ::send(link->socket, bytes + sent, count - sent, MSG_NOSIGNAL);
+        ssize_t n = ::send(link->socket, bytes + sent, count - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            sent += uint32_t(n);
+            continue;
+        }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
             return -1;
-        sent += uint32_t(n);
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return -1;
+        pollfd p{link->socket, POLLOUT, 0};
+        if (poll(&p, 1, int(left)) < 0 && errno != EINTR)
+            return -1;
     }
     return int(sent);
 }

@@ -14,7 +14,7 @@ void Reassembler::Reset()
     m_message = Message();
 }
 
-bool Reassembler::Feed(const uint8_t* data, size_t count, const Sink& complete)
+bool Reassembler::Feed(const uint8_t* data, size_t count, Sink complete)
 {
     size_t pos = 0;
     while (pos < count) {
@@ -39,8 +39,9 @@ bool Reassembler::Feed(const uint8_t* data, size_t count, const Sink& complete)
             }
             std::memcpy(message.bytes.get(), m_header, 8);
             if (length == 0) {
-                complete(std::move(message));
                 Reset();
+                if (!complete(std::move(message)))
+                    return false;
                 continue;
             }
             m_message = std::move(message);
@@ -53,8 +54,10 @@ bool Reassembler::Feed(const uint8_t* data, size_t count, const Sink& complete)
             m_collected += take;
             pos += take;
             if (m_collected == m_need) {
-                complete(std::move(m_message));
+                Message message = std::move(m_message);
                 Reset();
+                if (!complete(std::move(message)))
+                    return false;
             }
         }
     }

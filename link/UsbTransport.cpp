@@ -2,13 +2,12 @@
 #include <dlfcn.h>
 
 #include <atomic>
-#include <cctype>
 #include <chrono>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "link/Link.h"
+#include "platform/initext/IniText.h"
 #include "link/UsbDevice.h"
 
 namespace heatlink {
@@ -17,8 +16,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr unsigned kWriteBaseMs = 10000;
-constexpr unsigned kWritePerMiBMs = 1000;
 constexpr auto kRecancelEvery = milliseconds(100);
 constexpr auto kStopGiveUp = milliseconds(5000);
 
@@ -45,37 +42,25 @@ std::string ConfigPath()
     return g_configPath.empty() ? LibraryFolder() + "Heatlink.ini" : g_configPath;
 }
 
-std::string Trim(const std::string& text)
+// 1 to FFFF, hexadecimal, with or without 0x.
+bool ParseHex16(std::u16string_view digits, uint16_t* value)
 {
-    size_t begin = 0, end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
-        ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
-bool SameText(const std::string& a, const char* b)
-{
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return i == a.size() && !b[i];
-}
-
-bool ParseHex16(const std::string& text, uint16_t* value)
-{
-    std::string digits = text;
-    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
-        digits = digits.substr(2);
+    if (digits.size() > 2 && digits[0] == u'0' && (digits[1] == u'x' || digits[1] == u'X'))
+        digits.remove_prefix(2);
     if (digits.empty() || digits.size() > 4)
         return false;
     unsigned result = 0;
-    for (char c : digits) {
-        if (!std::isxdigit(static_cast<unsigned char>(c)))
+    for (char16_t c : digits) {
+        unsigned digit;
+        if (c >= u'0' && c <= u'9')
+            digit = unsigned(c - u'0');
+        else if (c >= u'a' && c <= u'f')
+            digit = unsigned(c - u'a' + 10);
+        else if (c >= u'A' && c <= u'F')
+            digit = unsigned(c - u'A' + 10);
+        else
             return false;
-        result = result * 16 + unsigned(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
+        result = result * 16 + digit;
     }
     if (result == 0)
         return false;
@@ -137,14 +122,13 @@ int UsbWrite(PrinterLink* link, const uint8_t* bytes, uint32_t count)
 {
     if (!bytes || count == 0 || g_closing.load() || !link->device)
         return -1;
-    unsigned limit = kWriteBaseMs + kWritePerMiBMs * unsigned((uint64_t(count) + (1u << 20) - 1) >> 20);
-    int written = link->device->Write(link->pipeOut, bytes, count, limit);
+    int written = link->device->Write(link->pipeOut, bytes, count, WriteTimeLimitMs(count));
     if (written <= 0)
         return written < 0 ? -1 : 0;
     // The machine sees the end of a transfer at a short packet: a transfer that fills its last
     // packet is followed by a zero-length one.
     if (uint32_t(written) == count && link->outPacketSize && count % link->outPacketSize == 0 &&
-        link->device->Write(link->pipeOut, bytes, 0, kWriteBaseMs) < 0)
+        link->device->Write(link->pipeOut, bytes, 0, WriteTimeLimitMs(0)) < 0)
         return -1;
     return written;
 }
@@ -184,38 +168,12 @@ bool ScanEndpoints(const std::vector<UsbEndpoint>& endpoints, UsbPipes* pipes)
 
 bool ReadUsbIds(const std::string& iniPath, uint16_t* vendor, uint16_t* product)
 {
-    std::ifstream file(iniPath);
-    if (!file)
+    ini::IniText text;
+    if (!text.Load(iniPath))
         return false;
-    std::string line, vendorText, productText;
-    bool inSection = false, seenSection = false, haveVendor = false, haveProduct = false;
-    while (std::getline(file, line)) {
-        line = Trim(line);
-        if (line.empty() || line[0] == ';')
-            continue;
-        if (line[0] == '[') {
-            size_t close = line.find(']');
-            std::string name = Trim(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-            if (inSection)
-                break;  // only the first section of the name counts
-            inSection = !seenSection && SameText(name, "USB");
-            seenSection = seenSection || inSection;
-            continue;
-        }
-        if (!inSection)
-            continue;
-        size_t eq = line.find('=');
-        std::string key = Trim(line.substr(0, eq));
-        std::string value = eq == std::string::npos ? std::string() : Trim(line.substr(eq + 1));
-        if (!haveVendor && SameText(key, "VendorId")) {
-            vendorText = value;
-            haveVendor = true;
-        } else if (!haveProduct && SameText(key, "ProductId")) {
-            productText = value;
-            haveProduct = true;
-        }
-    }
-    return haveVendor && haveProduct && ParseHex16(vendorText, vendor) && ParseHex16(productText, product);
+    std::u16string vendorText, productText;
+    return text.Find(u"USB", u"VendorId", &vendorText) && text.Find(u"USB", u"ProductId", &productText) &&
+           ParseHex16(ini::ProfileValue(vendorText), vendor) && ParseHex16(ini::ProfileValue(productText), product);
 }
 
 void SetUsbOpener(UsbOpener opener) { g_opener.store(opener); }

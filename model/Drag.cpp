@@ -112,7 +112,7 @@ void CStamper::SnapRect(RECT& rect, int handle) const
         rect.bottom = Snapped(rect.bottom, m_nHeight);
 }
 
-int CStamper::DragHandle(UINT flags, int handle, int x, int y)
+int CStamper::DragHandle(UINT flags, int handle, int x, int y, BOOL bNewItem)
 {
     CItem* c = m_pCurrent;
     if (!c || !c->m_pDragOrigin)
@@ -163,7 +163,8 @@ int CStamper::DragHandle(UINT flags, int handle, int x, int y)
         return handle;
 
     // Resizing by a side or a corner.
-    const bool flips = (c->m_nKind == kItemRectangle || c->m_nKind == kItemEllipse) && !c->m_bFixAspect && !ctrl;
+    const bool flips =
+        (bNewItem || c->m_nKind == kItemRectangle || c->m_nKind == kItemEllipse) && !c->m_bFixAspect && !ctrl;
     RECT r = o.m_rect;
     if (MovesLeft(handle))
         r.left = o.m_rect.left + dx;

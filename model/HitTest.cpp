@@ -55,13 +55,14 @@ double DistanceFromCentre(const RECT& r, int x, int y)
     return std::hypot(double(x) - c.x, double(y) - c.y);
 }
 
-// Whether angle a lies on the arc from s to e: direction 1 through growing angles, any other
-// the remaining part; equal ends are the whole ellipse.
+// Whether angle a lies on the arc from s to e: direction 2 the part outside the growing angles,
+// any other (1, 10 of a dot fill, 0 from a file) as the drawing takes it, through growing angles;
+// equal ends are the whole ellipse.
 bool OnArc(double s, double e, double a, int direction)
 {
     if (s == e)
         return true;
-    if (direction == 1)
+    if (direction != 2)
         return s < e ? s < a && a < e : a < e || a > s;
     return s < e ? a < s || a > e : e < a && a < s;
 }
@@ -139,7 +140,7 @@ BOOL CItem::HitTestCurvedText(int x, int y) const
     // on a ring that high within it.
     const int e = int(first->m_dSize * 0.352777777 * 100);
     RECT inner = m_rect, outer = m_rect;
-    if (m_nArcDir == 1)
+    if (m_nArcDir != 2)  // every direction but 2 is drawn outside
         outer.InflateRect(e, e);
     else
         inner.InflateRect(-e, -e);

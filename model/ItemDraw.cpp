@@ -56,81 +56,141 @@ int DisplayBitsPerPixel()
 }
 
 // The screen picture of a grey image: its stored bits resampled to 600 dpi and turned into a
-// black and white picture of the item's device size by the halftone stretch. Making one is most of
-// a paint's work, so the last few are kept with everything they are made from.
+// black and white picture of the item's device size by the halftone stretch, both only in the part
+// that lands inside the target, so that a picture far larger than the face costs what it shows.
+// Making one is most of a paint's work, so the last few are kept with everything they are made
+// from. The 600-dpi dots do not depend on the zoom: a zoom step whose part reads dots already
+// resampled makes only the halftone stretch again.
 class GreyScreenPictures {
 public:
-    // The part of the picture at device size, or null when the bits give none.
+    // The part of the picture at device size, or null when the bits give none. The part starts at a
+    // multiple of 4 across and down, where the halftone stretch's dither repeats.
     const CBitmap* Get(CDC* dc, const BYTE* bits, size_t bytes, int width, int height, int depth, SIZE dots, SIZE device,
         const RECT& part)
     {
-        for (auto it = m_pictures.begin(); it != m_pictures.end(); ++it) {
-            const Picture& p = **it;
-            if (p.width == width && p.height == height && p.depth == depth && p.dots.cx == dots.cx
-                && p.dots.cy == dots.cy && p.device.cx == device.cx && p.device.cy == device.cy && p.part == part
-                && p.bits.size() == bytes && std::memcmp(p.bits.data(), bits, bytes) == 0) {
-                std::rotate(m_pictures.begin(), it, it + 1);
-                return &m_pictures.front()->screen;
-            }
+        Source* source = Find(bits, bytes, width, height, depth, dots);
+        if (!source) {
+            auto made = std::make_unique<Source>();
+            made->bits.assign(bits, bits + bytes);
+            made->width = width;
+            made->height = height;
+            made->depth = depth;
+            made->dots = dots;
+            m_sources.insert(m_sources.begin(), std::move(made));
+            source = m_sources.front().get();
         }
-        auto p = std::make_unique<Picture>();
-        if (!Make(dc, bits, width, height, depth, dots, device, part, p->screen))
-            return nullptr;
-        p->bits.assign(bits, bits + bytes);
-        p->width = width;
-        p->height = height;
-        p->depth = depth;
-        p->dots = dots;
-        p->device = device;
-        p->part = part;
-        if (m_pictures.size() >= kKept)
-            m_pictures.pop_back();
-        m_pictures.insert(m_pictures.begin(), std::move(p));
-        return &m_pictures.front()->screen;
+        const CBitmap* screen = source->ScreenAt(dc, device, part);
+        Trim();
+        return screen;
     }
 
 private:
-    static constexpr size_t kKept = 8;
-    struct Picture {
+    // Sources kept, and the device sizes kept of each: the zoom shown and the steps beside it.
+    static constexpr size_t kSources = 8;
+    static constexpr size_t kScreens = 4;
+    // Room for the sources other than the one last used.
+    static constexpr size_t kMaxBytes = size_t(64) << 20;
+
+    struct ScreenPicture {
+        SIZE device;
+        RECT part;
+        CBitmap picture;
+    };
+    struct Source {
         std::vector<BYTE> bits;
         int width = 0, height = 0, depth = 0;
-        SIZE dots, device;
-        RECT part;
-        CBitmap screen;
+        SIZE dots;
+        CTiff::BitmapPtr resampled;  // the dots of `covered`
+        RECT covered {};
+        std::vector<std::unique_ptr<ScreenPicture>> screens;  // the last used first
+
+        size_t Bytes() const
+        {
+            size_t n = bits.size() + (resampled ? resampled->ByteCount() : 0);
+            for (const auto& s : screens)
+                n += s->picture.ByteCount();
+            return n;
+        }
+        const CBitmap* ScreenAt(CDC* dc, SIZE device, const RECT& part)
+        {
+            for (auto it = screens.begin(); it != screens.end(); ++it)
+                if ((*it)->device.cx == device.cx && (*it)->device.cy == device.cy && (*it)->part == part) {
+                    std::rotate(screens.begin(), it, it + 1);
+                    return &screens.front()->picture;
+                }
+            auto s = std::make_unique<ScreenPicture>();
+            s->device = device;
+            s->part = part;
+            if (!Make(dc, device, part, s->picture))
+                return nullptr;
+            if (screens.size() >= kScreens)
+                screens.pop_back();
+            screens.insert(screens.begin(), std::move(s));
+            return &screens.front()->picture;
+        }
+        // The dots that part reads, resampled unless they are already.
+        bool Resample(const RECT& read)
+        {
+            if (resampled && read.left >= covered.left && read.top >= covered.top && read.right <= covered.right
+                && read.bottom <= covered.bottom)
+                return true;
+            auto stored = std::make_unique<CBitmap>();
+            if (!stored->CreateBitmap(width, height, 1, UINT(depth), bits.data()))
+                return false;
+            resampled = CTiff::StretchToDisplay(std::move(stored), dots.cx, dots.cy, read);
+            covered = read;
+            return bool(resampled);
+        }
+        bool Make(CDC* dc, SIZE device, const RECT& part, CBitmap& screen)
+        {
+            if (!screen.CreateBitmap(part.right - part.left, part.bottom - part.top, 1, 1, nullptr))
+                return false;
+            CDC source, target;
+            source.CreateCompatibleDC(dc);
+            target.CreateCompatibleDC(dc);
+            CBitmap* oldTarget = target.SelectObject(&screen);
+            const RECT read = target.StretchSourcePart(-part.left, -part.top, device.cx, device.cy, dots.cx, dots.cy);
+            if (read.IsRectEmpty() || !Resample(read)) {
+                target.SelectObject(oldTarget);
+                return false;
+            }
+            CBitmap* oldSource = source.SelectObject(resampled.get());
+            target.FillSolidRect(0, 0, part.right - part.left, part.bottom - part.top, kWhite);
+            target.SetStretchBltMode(HALFTONE);
+            target.StretchBlt(-part.left, -part.top, device.cx, device.cy, &source, -covered.left, -covered.top, dots.cx,
+                dots.cy, SRCCOPY);
+            source.SelectObject(oldSource);
+            target.SelectObject(oldTarget);
+            return true;
+        }
     };
 
-    // The part of the device-sized picture that the halftone stretch of its 600-dpi dots gives,
-    // from the dots that part reads: the stretch's dither repeats every 4 pixels, from which the
-    // part starts.
-    static bool Make(CDC* dc, const BYTE* bits, int width, int height, int depth, SIZE dots, SIZE device,
-        const RECT& part, CBitmap& screen)
+    Source* Find(const BYTE* bits, size_t bytes, int width, int height, int depth, SIZE dots)
     {
-        auto stored = std::make_unique<CBitmap>();
-        if (!stored->CreateBitmap(width, height, 1, UINT(depth), bits)
-            || !screen.CreateBitmap(part.right - part.left, part.bottom - part.top, 1, 1, nullptr))
-            return false;
-        CDC source, target;
-        source.CreateCompatibleDC(dc);
-        target.CreateCompatibleDC(dc);
-        CBitmap* oldTarget = target.SelectObject(&screen);
-        const RECT read = target.StretchSourcePart(-part.left, -part.top, device.cx, device.cy, dots.cx, dots.cy);
-        CTiff::BitmapPtr resampled
-            = read.IsRectEmpty() ? nullptr : CTiff::StretchToDisplay(std::move(stored), dots.cx, dots.cy, read);
-        if (!resampled) {
-            target.SelectObject(oldTarget);
-            return false;
+        for (auto it = m_sources.begin(); it != m_sources.end(); ++it) {
+            const Source& p = **it;
+            if (p.width == width && p.height == height && p.depth == depth && p.dots.cx == dots.cx
+                && p.dots.cy == dots.cy && p.bits.size() == bytes && std::memcmp(p.bits.data(), bits, bytes) == 0) {
+                std::rotate(m_sources.begin(), it, it + 1);
+                return m_sources.front().get();
+            }
         }
-        CBitmap* oldSource = source.SelectObject(resampled.get());
-        target.FillSolidRect(0, 0, part.right - part.left, part.bottom - part.top, kWhite);
-        target.SetStretchBltMode(HALFTONE);
-        target.StretchBlt(-part.left, -part.top, device.cx, device.cy, &source, -read.left, -read.top, dots.cx, dots.cy,
-            SRCCOPY);
-        source.SelectObject(oldSource);
-        target.SelectObject(oldTarget);
-        return true;
+        return nullptr;
+    }
+    // Drops the least recently used sources beyond the count or the room.
+    void Trim()
+    {
+        size_t bytes = 0;
+        for (size_t i = 0; i < m_sources.size(); ++i) {
+            bytes += i == 0 ? 0 : m_sources[i]->Bytes();
+            if (i >= kSources || bytes > kMaxBytes) {
+                m_sources.resize(i);
+                return;
+            }
+        }
     }
 
-    std::vector<std::unique_ptr<Picture>> m_pictures;  // the last used first
+    std::vector<std::unique_ptr<Source>> m_sources;  // the last used first
 };
 
 // The brushes and pen of a rectangle or an ellipse, selected for one drawing and restored after it.

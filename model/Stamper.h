@@ -118,7 +118,9 @@ public:
     int HitTestHandles(int x, int y, int tol) const;
     void MoveSelected(int x, int y);
     void SnapRect(RECT& rect, int handle) const;
-    int DragHandle(UINT flags, int handle, int x, int y);
+    // bNewItem: the item is being drawn by a tool; it then flips across its press point as a
+    // rectangle does, whatever its kind, so that it can be drawn in any direction.
+    int DragHandle(UINT flags, int handle, int x, int y, BOOL bNewItem = FALSE);
 
     // Stored in files. The sizes are the document's to set.
     QString m_strModel;           // key into the stamp-model table

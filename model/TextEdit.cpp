@@ -282,7 +282,7 @@ void CItem::CopyToClipboard() const
     QString text;
     for (const CChar* c : m_chars)
         if (c != m_chars.GetHead() && c->m_bSelected)
-            text.append(QChar(c->m_nCode));
+            text.append(IsLineEnd(c) ? QChar(u'\n') : QChar(c->m_nCode));  // the platform's line end
     QGuiApplication::clipboard()->setText(text);
 }
 
@@ -297,6 +297,9 @@ void CItem::PasteText()
     // The clipboard's text ends at its first 0 unit; a 0 would be a second start marker.
     if (int end = text.indexOf(QChar(0)); end >= 0)
         text.truncate(end);
+    // Each line end of other programs, LF, CR LF or CR, is one paragraph end.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    text.replace(u'\n', u'\r');
     if (GetSelectedCharCount() > 0)
         DeleteSelectedChars();
     for (QChar unit : text) {

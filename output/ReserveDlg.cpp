@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "app/StampModel.h"
 #include "imaging/MonoBits.h"
 #include "imaging/Tiff.h"
 #include "model/GlyphoryDoc.h"
@@ -20,6 +21,7 @@
 #include "output/ThermalPrint.h"
 #include "output/ThermalPrintCommand.h"
 #include "platform/gdi/DC.h"
+#include "platform/sink.h"
 
 namespace {
 
@@ -93,6 +95,8 @@ CReserveDlg::CReserveDlg(QWidget* parent) : QDialog(parent)
     setLayoutDirection(Qt::LeftToRight);  // English in every language
     setWindowTitle(QStringLiteral("Reserve"));
     setModal(false);
+    // Shown by a key of the frame, it does not take the keyboard from the face.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(QFont(QStringLiteral("Arial"), 9));
     const QRect client = CDialog::DialogUnits(0, 0, 123, 255);
@@ -206,6 +210,8 @@ void CReserveDlg::OnThermalPrint()
     convert.m_nMode = 0;
     if (tiff.SaveMonoTiff(path, *sheet, 600) && convert.Convert(path, FALSE, FALSE))
         CThermalPrint().Print(path, QStringLiteral("K60"), FALSE);
+    else
+        ReportJobNotMade(FALSE, FileNotWrittenText(path));
     QFile::remove(path);
 }
 
@@ -231,9 +237,14 @@ void OnReserve(CReserveDlg& reserve, CGlyphoryDoc& doc)
 {
     reserve.show();
     reserve.raise();
+    // The window shows the list; the keyboard stays with the face being worked on.
+    if (QWidget* owner = reserve.parentWidget())
+        owner->window()->activateWindow();
     if (reserve.m_nNextSlot > kReserveSlots)
         return;
     const QString path = reserve.NextReservePath();
     if (doc.RenderDieTiff(path, 600, 0))
         reserve.AddReserve(path);
+    else if (FindStampModel(doc.m_pStamper->m_strModel))
+        AfxMessageBox(FileNotWrittenText(path), MB_OK | MB_ICONEXCLAMATION);
 }

@@ -1,6 +1,7 @@
 #include "output/ThermalPrint.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cstring>
 
@@ -84,16 +85,29 @@ BOOL CThermalPrint::CheckConnection()
     return TRUE;
 }
 
+BOOL CThermalPrint::Noted(int result, bool receiving)
+{
+    switch (result) {
+    case QX_OK: m_fault = Fault::None; break;
+    case QX_TIMEOUT: m_fault = Fault::NoAnswer; break;
+    // A refused command, or a reply of another length.
+    case QX_REJECTED: m_fault = receiving ? Fault::BadReply : Fault::Refused; break;
+    default: m_fault = Fault::LinkLost; break;
+    }
+    return result == QX_OK;
+}
+
 BOOL CThermalPrint::Send(const BYTE* frame, DWORD length)
 {
-    return m_hLink && _QX_Send(m_hLink, frame, length) == 0;
+    return Noted(m_hLink ? _QX_Send(m_hLink, frame, length) : QX_LINK_FAILED, false);
 }
 
 BOOL CThermalPrint::Receive(BYTE* buffer, DWORD expected)
 {
     WORD code = 0;
     DWORD length = 0;
-    return m_hLink && _QX_Receive(m_hLink, buffer, expected, kReplyTimeoutMs, &code, &length) == 0;
+    return Noted(m_hLink ? _QX_Receive(m_hLink, buffer, expected, kReplyTimeoutMs, &code, &length) : QX_LINK_FAILED,
+                 true);
 }
 
 BOOL CThermalPrint::SendCommand(const BYTE* header)
@@ -386,11 +400,13 @@ BOOL CThermalPrint::ReadRasterRows(BYTE* destination)
 
 BOOL CThermalPrint::SendImageData()
 {
-    if (!ReadTiffGeometry())
+    std::vector<BYTE> frame;
+    if (ReadTiffGeometry())
+        frame = AllocateRasterFrame(m_nImageHeight);
+    if (frame.empty() || !ReadRasterRows(frame.data() + kFrameHeaderBytes)) {
+        m_fault = Fault::JobFile;
         return FALSE;
-    std::vector<BYTE> frame = AllocateRasterFrame(m_nImageHeight);
-    if (frame.empty() || !ReadRasterRows(frame.data() + kFrameHeaderBytes))
-        return FALSE;
+    }
     return Send(frame.data(), DWORD(frame.size()));
 }
 
@@ -430,17 +446,8 @@ BOOL CThermalPrint::PlaceMedia(const QString& path, BOOL usb)
     }
 }
 
-BOOL CThermalPrint::Print(const QString& path, const QString& model, BOOL label)
+BOOL CThermalPrint::RunJob(const QString& path, BOOL usb)
 {
-    m_strJobPath = path;
-    m_strModel = model;
-    m_bLabel = label ? 1 : 0;
-
-    BOOL usb = FALSE;
-    if (!OpenLink(&usb)) {
-        AfxMessageBox(m_strPrinterNotFound, MB_OK);
-        return FALSE;
-    }
     if (!GetStatus())
         return FALSE;
     if (m_wStatus == STATUS_RESET_REQUIRED) {
@@ -453,25 +460,68 @@ BOOL CThermalPrint::Print(const QString& path, const QString& model, BOOL label)
                 break;
             if (read == 10) {
                 AfxMessageBox(QStringLiteral("Time out."), MB_OK);
-                CloseLink();
                 return FALSE;
             }
             Sleep(1000);
         }
     } else if (m_wStatus != STATUS_READY) {
         AfxMessageBox(GetStatusText(), MB_OK);
-        CloseLink();
         return FALSE;
     }
+    return PlaceMedia(path, usb) && AdvanceCounter() && SendImageData() &&
+           SendCommand(CommandHeader(MachineCommand::PrintEnd));
+}
 
-    if (!PlaceMedia(path, usb) || !AdvanceCounter())
-        return FALSE;
-    if (!SendImageData()) {
-        CloseLink();
+BOOL CThermalPrint::Print(const QString& path, const QString& model, BOOL label)
+{
+    m_strJobPath = path;
+    m_strModel = model;
+    m_bLabel = label ? 1 : 0;
+
+    BOOL usb = FALSE;
+    if (!OpenLink(&usb)) {
+        AfxMessageBox(m_strPrinterNotFound, MB_OK);
         return FALSE;
     }
-    if (!SendCommand(CommandHeader(MachineCommand::PrintEnd)))
-        return FALSE;
+    m_fault = Fault::None;
+    const BOOL printed = RunJob(path, usb);
     CloseLink();
-    return TRUE;
+    // The job's own messages (the machine's state, the tray waits) and the operator's Cancel leave
+    // no fault; a failed exchange or job file would otherwise end the job as silently as a print.
+    if (!printed && m_fault != Fault::None)
+        ReportJobNotMade(m_bLabel, FaultText());
+    return printed;
+}
+
+QString CThermalPrint::FaultText() const
+{
+    const char* reason = nullptr;
+    switch (m_fault) {
+    case Fault::None: return QString();
+    case Fault::LinkLost: reason = QT_TRANSLATE_NOOP("CThermalPrint", "The link to the machine was lost."); break;
+    case Fault::NoAnswer: reason = QT_TRANSLATE_NOOP("CThermalPrint", "The machine did not answer in time."); break;
+    case Fault::Refused: reason = QT_TRANSLATE_NOOP("CThermalPrint", "The machine refused a command."); break;
+    case Fault::BadReply: reason = QT_TRANSLATE_NOOP("CThermalPrint", "The machine's reply could not be read."); break;
+    case Fault::JobFile:
+        return QCoreApplication::translate("CThermalPrint", "%1 could not be read.")
+            .arg(QDir::toNativeSeparators(m_strJobPath));
+    }
+    return QCoreApplication::translate("CThermalPrint", reason);
+}
+
+QString JobNotMadeText(BOOL label, const QString& reason)
+{
+    const QString what = label ? QCoreApplication::translate("CThermalPrint", "The label was not made.")
+                               : QCoreApplication::translate("CThermalPrint", "The die was not made.");
+    return what + u'\n' + reason;
+}
+
+void ReportJobNotMade(BOOL label, const QString& reason)
+{
+    AfxMessageBox(JobNotMadeText(label, reason), MB_OK | MB_ICONEXCLAMATION);
+}
+
+QString FileNotWrittenText(const QString& path)
+{
+    return QCoreApplication::translate("CThermalPrint", "%1 could not be written.").arg(QDir::toNativeSeparators(path));
 }

@@ -66,15 +66,17 @@ public:
     // One die or label from the 8-bit job TIFF at path: brings the machine to ready, has the
     // operator place the die or label (the tray prompts), checks the media adapter, advances the
     // counter, sends the raster and ends the job. TRUE only when the raster and the end were sent.
-    // A label job sets PurpleInk to the ink chosen, and prints path + "2" for purple.
+    // A label job sets PurpleInk to the ink chosen, and prints path + "2" for purple. A job that
+    // an exchange with the machine or the job file ends says that the die or label was not made,
+    // and why.
     BOOL Print(const QString& path, const QString& model, BOOL label);
 
     // For the print job: opens USB, else TCP with the settings' address and port, and tells which
     // one opened; FALSE (no message) when neither did.
     BOOL OpenLink(BOOL* usb = nullptr);
     // Reads the print counter over the open link and writes it back plus one (0xFFFF becomes 0).
-    // FALSE, with the link closed, when a send fails or the write is not acknowledged; a counter
-    // that cannot be read twice is left as it is (TRUE).
+    // FALSE, with the link closed, when a counter request cannot be sent; the write's result is
+    // not examined, and a counter that cannot be read twice is left as it is (both TRUE).
     BOOL AdvanceCounter();
 
     int m_nImageHeight = 0;
@@ -95,10 +97,15 @@ public:
     QString m_strMediaNotPresent;
 
 private:
+    // Why the last exchange or the job file failed; None after an exchange that went through.
+    enum class Fault { None, LinkLost, NoAnswer, Refused, BadReply, JobFile };
+
     BOOL OpenUsb();
     void CloseLink();
+    // Each sets m_fault from its result.
     BOOL Send(const BYTE* frame, DWORD length);
     BOOL Receive(BYTE* buffer, DWORD expected);
+    BOOL Noted(int result, bool receiving);
     // Sends a command and receives its reply; either failure closes the link.
     BOOL Query(MachineCommand command, BYTE* reply, DWORD length);
     // Sends a written setting over the open link; FALSE unless acknowledged with status 0.
@@ -110,4 +117,17 @@ private:
     BOOL PlaceMedia(const QString& path, BOOL usb);
     BOOL MoveTray(MachineCommand move, WORD arrived);
     BOOL ReadParameterBlock(MachineCommand command, DWORD length, void (*unpack)(const BYTE*, WORD*), WORD* words);
+    // The job from the open link on; FALSE when it ended without the die or label.
+    BOOL RunJob(const QString& path, BOOL usb);
+    // The operator's reason for m_fault; empty for None.
+    QString FaultText() const;
+
+    Fault m_fault = Fault::None;
 };
+
+// The message of a job that ended without its die (or label): what was not made, then why;
+// ReportJobNotMade shows it.
+QString JobNotMadeText(BOOL label, const QString& reason);
+void ReportJobNotMade(BOOL label, const QString& reason);
+// The reason for a work file that could not be written.
+QString FileNotWrittenText(const QString& path);

@@ -7,9 +7,11 @@
 #include <span>
 
 #include "app/AppState.h"
+#include "app/StampModel.h"
 #include "imaging/Tiff.h"
 #include "model/GlyphoryDoc.h"
 #include "output/Convert.h"
+#include "output/LabelRaster.h"
 #include "output/PrintPrompts.h"
 #include "output/ThermalPrint.h"
 #include "platform/providers.h"
@@ -117,6 +119,8 @@ void CThermalPrintCommand::PrintDotCheck(CGlyphoryDoc& doc)
     convert.m_nMode = 1;
     if (doc.RenderDotCheckTiff(path) && convert.Convert(path, FALSE, TRUE))
         CThermalPrint().Print(path, doc.m_pStamper->m_strModel, TRUE);
+    else
+        ReportJobNotMade(TRUE, FileNotWrittenText(path));
     QFile::remove(path);
 }
 
@@ -152,33 +156,52 @@ void CThermalPrintCommand::PrintThermal(CGlyphoryDoc& doc)
 
 BOOL CThermalPrintCommand::PrintJob(CGlyphoryDoc& doc, bool label)
 {
+    const QString model = doc.m_pStamper->m_strModel;
+    // A face without a die or label of its model renders nothing, and is not a file's fault.
+    if (label ? !FindLabelKind(model) : !FindStampModel(model)) {
+        RemoveWorkFiles();
+        return FALSE;
+    }
     const QString first = ThermalWorkFile(), second = ThermalSecondPassFile();
     const QString purpleFirst = PurpleVariant(first), purpleSecond = PurpleVariant(second);
+    // Each step writes the file it names; the steps stop at the first that fails.
+    QString unwritten;
+    auto made = [&](BOOL done, const QString& path) {
+        if (!done)
+            unwritten = path;
+        return done != FALSE;
+    };
     bool ready;
     if (label)
-        ready = doc.RenderLabelTiff(first, 600, 0) && doc.RenderLabelTiff(second, 600, 1) &&
-                doc.RenderLabelTiff(purpleFirst, 600, 0) && doc.RenderLabelTiff(purpleSecond, 600, 1);
+        ready = made(doc.RenderLabelTiff(first, 600, 0), first) && made(doc.RenderLabelTiff(second, 600, 1), second) &&
+                made(doc.RenderLabelTiff(purpleFirst, 600, 0), purpleFirst) &&
+                made(doc.RenderLabelTiff(purpleSecond, 600, 1), purpleSecond);
     else
-        ready = doc.RenderDieTiff(first, 600, 0) && doc.RenderDieTiff(second, 600, 1);
+        ready = made(doc.RenderDieTiff(first, 600, 0), first) && made(doc.RenderDieTiff(second, 600, 1), second);
 
     PurpleInk = 0;
     CConvert convert;
     convert.m_nMode = label ? 1 : 0;
-    ready = ready && convert.Convert(first, FALSE, FALSE) && convert.Convert(second, TRUE, FALSE);
+    ready = ready && made(convert.Convert(first, FALSE, FALSE), first) &&
+            made(convert.Convert(second, TRUE, FALSE), second);
     if (ready && label) {
         PurpleInk = 1;
-        ready = convert.Convert(purpleFirst, FALSE, FALSE) && convert.Convert(purpleSecond, TRUE, FALSE);
+        ready = made(convert.Convert(purpleFirst, FALSE, FALSE), purpleFirst) &&
+                made(convert.Convert(purpleSecond, TRUE, FALSE), purpleSecond);
     }
 
     CTiff tiff;
     if (label)
-        ready = ready && tiff.MergeTiffXor(first, second) && tiff.MergeTiffXor(purpleFirst, purpleSecond);
+        ready = ready && made(tiff.MergeTiffXor(first, second), first) &&
+                made(tiff.MergeTiffXor(purpleFirst, purpleSecond), purpleFirst);
     else
-        ready = ready && tiff.MergeTiffAnd(first, second);
+        ready = ready && made(tiff.MergeTiffAnd(first, second), first);
     QFile::remove(second);
     QFile::remove(purpleSecond);
 
-    const BOOL printed = ready && CThermalPrint().Print(first, doc.m_pStamper->m_strModel, label ? TRUE : FALSE);
+    if (!ready)
+        ReportJobNotMade(label ? TRUE : FALSE, FileNotWrittenText(unwritten));
+    const BOOL printed = ready && CThermalPrint().Print(first, model, label ? TRUE : FALSE);
     RemoveWorkFiles();
     return printed;
 }

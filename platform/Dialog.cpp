@@ -25,7 +25,27 @@ constexpr double kPixelsPerUnitY = 16.0 / 8.0;
 
 int Round(double v) { return int(std::lround(v)); }
 
+// Swallows the wheel over its control while the control has no focus.
+class WheelWithFocusFilter : public QObject {
+public:
+    explicit WheelWithFocusFilter(QWidget* control) : QObject(control), m_control(control) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::Wheel && !m_control->hasFocus();
+    }
+
+private:
+    QWidget* m_control;
+};
+
 }  // namespace
+
+void WheelOnlyWithFocus(QWidget* control)
+{
+    if (control->focusPolicy() == Qt::WheelFocus)
+        control->setFocusPolicy(Qt::StrongFocus);
+    control->installEventFilter(new WheelWithFocusFilter(control));
+}
 
 DialogRunner* SetDialogRunner(DialogRunner* runner)
 {

@@ -1,12 +1,13 @@
 // INI files with the semantics of the Windows private-profile calls: sections and keys compared
 // without case, only the first section of a name is searched, the first key of a name wins,
 // values trimmed and stripped of one pair of matching quotes. Writing changes one line and keeps
-// every other line, the file's encoding and its line ends.
+// every other line, the file's encoding and its line ends. The rules live in
+// platform/initext/IniText.h, which the link library shares.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
+#include "platform/initext/IniText.h"
 #include "platform/win.h"
 
 namespace ini {
@@ -25,15 +26,7 @@ public:
     void Remove(const QString& section, const QString& key);
 
 private:
-    int FindSection(const QString& section) const;  // line index of the header, or -1
-    int SectionEnd(int header) const;               // index of the next header line, or size
-    int FindKey(int header, const QString& key) const;
-
-    enum class Encoding { Utf8, Utf8Bom, Utf16Le, Latin };
-    QStringList m_lines;
-    QString m_eol = QStringLiteral("\r\n");
-    bool m_trailingEol = true;
-    Encoding m_encoding = Encoding::Utf8;
+    IniText m_text;
 };
 
 // GetPrivateProfileStringW: at most bufferChars - 1 characters (no cut when bufferChars is 0).

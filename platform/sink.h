@@ -4,7 +4,12 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "platform/win.h"
+
+class QMessageBox;
+class QWidget;
 
 inline constexpr char16_t kApplicationTitle[] = u"Inkrune Thermal Machine";
 
@@ -39,3 +44,10 @@ MessageSink* SetMessageSink(MessageSink* sink);
 
 // A message box with the application title.
 int AfxMessageBox(const QString& text, UINT type = MB_OK);
+
+// The program's message box of the given buttons and icon, not yet shown. Shown, it is at least
+// MessageBoxWidthForCaption(caption) wide, so the window manager shows its caption whole.
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, UINT type, const QString& caption, QWidget* parent);
+int MessageBoxWidthForCaption(const QString& caption);
+// What a title bar takes beside its caption: the icon, three buttons and the margins.
+inline constexpr int kTitleBarButtonsRoom = 120;

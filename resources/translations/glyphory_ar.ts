@@ -608,6 +608,10 @@ Do you want to replace it?</source>
         <source>Ready</source>
         <translation>جاهز</translation>
     </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>تنشيط هذه النافذة</translation>
+    </message>
 </context>
 <context>
     <name>CScanSettingsDlg</name>
@@ -819,6 +823,38 @@ Do you want to replace it?</source>
     <message>
         <source>Media not present.</source>
         <translation>الوسائط غير موجودة.</translation>
+    </message>
+    <message>
+        <source>The link to the machine was lost.</source>
+        <translation>انقطع الاتصال بالآلة.</translation>
+    </message>
+    <message>
+        <source>The machine did not answer in time.</source>
+        <translation>لم تستجب الآلة في الوقت المحدد.</translation>
+    </message>
+    <message>
+        <source>The machine refused a command.</source>
+        <translation>رفضت الآلة أمرًا.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s reply could not be read.</source>
+        <translation>تعذرت قراءة رد الآلة.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>تعذرت قراءة ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>The label was not made.</source>
+        <translation>لم يتم صنع التسمية.</translation>
+    </message>
+    <message>
+        <source>The die was not made.</source>
+        <translation>لم يتم صنع قالب سكّ الختم.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>تعذرت كتابة ⁨%1⁩.</translation>
     </message>
 </context>
 <context>

@@ -608,6 +608,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>Dieses Fenster aktivieren</translation>
+    </message>
 </context>
 <context>
     <name>CScanSettingsDlg</name>
@@ -819,6 +823,38 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Media not present.</source>
         <translation>Keine Medien vorhanden.</translation>
+    </message>
+    <message>
+        <source>The link to the machine was lost.</source>
+        <translation>Die Verbindung zur Maschine ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The machine did not answer in time.</source>
+        <translation>Die Maschine hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The machine refused a command.</source>
+        <translation>Die Maschine hat einen Befehl abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s reply could not be read.</source>
+        <translation>Die Antwort der Maschine konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The label was not made.</source>
+        <translation>Die Etikette wurde nicht hergestellt.</translation>
+    </message>
+    <message>
+        <source>The die was not made.</source>
+        <translation>Die Stempelplatte wurde nicht hergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -608,6 +608,10 @@ Do you want to replace it?</source>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>Activar esta ventana</translation>
+    </message>
 </context>
 <context>
     <name>CScanSettingsDlg</name>
@@ -819,6 +823,38 @@ Do you want to replace it?</source>
     <message>
         <source>Media not present.</source>
         <translation>Medios no presentes.</translation>
+    </message>
+    <message>
+        <source>The link to the machine was lost.</source>
+        <translation>Se perdió la conexión con la máquina.</translation>
+    </message>
+    <message>
+        <source>The machine did not answer in time.</source>
+        <translation>La máquina no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The machine refused a command.</source>
+        <translation>La máquina rechazó una orden.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s reply could not be read.</source>
+        <translation>No se pudo leer la respuesta de la máquina.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>No se pudo leer %1.</translation>
+    </message>
+    <message>
+        <source>The label was not made.</source>
+        <translation>No se hizo la etiqueta.</translation>
+    </message>
+    <message>
+        <source>The die was not made.</source>
+        <translation>No se hizo el molde de impresión.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>No se pudo escribir %1.</translation>
     </message>
 </context>
 <context>

@@ -133,7 +133,7 @@
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -608,6 +608,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>Activer cette fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>CScanSettingsDlg</name>
@@ -819,6 +823,38 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Media not present.</source>
         <translation>Support introuvable.</translation>
+    </message>
+    <message>
+        <source>The link to the machine was lost.</source>
+        <translation>La liaison avec la machine a été perdue.</translation>
+    </message>
+    <message>
+        <source>The machine did not answer in time.</source>
+        <translation>La machine n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The machine refused a command.</source>
+        <translation>La machine a refusé une commande.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s reply could not be read.</source>
+        <translation>La réponse de la machine est illisible.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>Impossible de lire %1.</translation>
+    </message>
+    <message>
+        <source>The label was not made.</source>
+        <translation>L&apos;étiquette n&apos;a pas été réalisée.</translation>
+    </message>
+    <message>
+        <source>The die was not made.</source>
+        <translation>La matrice d&apos;impression n&apos;a pas été réalisée.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 <context>

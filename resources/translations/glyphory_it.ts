@@ -608,6 +608,10 @@ Sostituirlo?</translation>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>Attiva questa finestra</translation>
+    </message>
 </context>
 <context>
     <name>CScanSettingsDlg</name>
@@ -819,6 +823,38 @@ Sostituirlo?</translation>
     <message>
         <source>Media not present.</source>
         <translation>Supporto non presente.</translation>
+    </message>
+    <message>
+        <source>The link to the machine was lost.</source>
+        <translation>Il collegamento con la macchina si è interrotto.</translation>
+    </message>
+    <message>
+        <source>The machine did not answer in time.</source>
+        <translation>La macchina non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The machine refused a command.</source>
+        <translation>La macchina ha rifiutato un comando.</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s reply could not be read.</source>
+        <translation>Impossibile leggere la risposta della macchina.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>Impossibile leggere %1.</translation>
+    </message>
+    <message>
+        <source>The label was not made.</source>
+        <translation>L&apos;etichetta non è stata realizzata.</translation>
+    </message>
+    <message>
+        <source>The die was not made.</source>
+        <translation>La matrice di stampa non è stata realizzata.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Impossibile scrivere %1.</translation>
     </message>
 </context>
 <context>

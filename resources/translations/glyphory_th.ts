@@ -608,6 +608,10 @@ Do you want to replace it?</source>
         <source>Ready</source>
         <translation>พร้อม</translation>
     </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>เปิดใช้งานหน้าต่างนี้</translation>
+    </message>
 </context>
 <context>
     <name>CScanSettingsDlg</name>
@@ -819,6 +823,38 @@ Do you want to replace it?</source>
     <message>
         <source>Media not present.</source>
         <translation>ไม่มีสื่ออยู่</translation>
+    </message>
+    <message>
+        <source>The link to the machine was lost.</source>
+        <translation>การเชื่อมต่อกับเครื่องขาดหาย</translation>
+    </message>
+    <message>
+        <source>The machine did not answer in time.</source>
+        <translation>เครื่องไม่ตอบสนองภายในเวลาที่กำหนด</translation>
+    </message>
+    <message>
+        <source>The machine refused a command.</source>
+        <translation>เครื่องปฏิเสธคำสั่ง</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s reply could not be read.</source>
+        <translation>ไม่สามารถอ่านการตอบกลับของเครื่องได้</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>ไม่สามารถอ่าน %1 ได้</translation>
+    </message>
+    <message>
+        <source>The label was not made.</source>
+        <translation>ไม่ได้ทำฉลาก</translation>
+    </message>
+    <message>
+        <source>The die was not made.</source>
+        <translation>ไม่ได้ทำแม่พิมพ์</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>ไม่สามารถเขียน %1 ได้</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <QJsonDocument>
 #include <QListWidget>
+#include <QTest>
 
 #include "app/AppState.h"
 #include "app/ImageKitBinding.h"
@@ -95,7 +96,29 @@ bool ImportDialogFixture::Choose(const QString& name)
     return true;
 }
 
+bool ImportDialogFixture::Click(const QString& name)
+{
+    QListWidget* list = dialog->m_listFiles;
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(found.first()).center());
+    return list->currentItem() == found.first() && found.first()->isSelected();
+}
+
 void ImportDialogFixture::Draw() { dialog->repaint(); }
+
+bool ImportDialogFixture::PreviewIsBlank(const RECT& rect)
+{
+    const QImage shown =
+        dialog->grab(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top)).toImage();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != shown.pixel(0, 0))
+                return false;
+    return true;
+}
 
 FakePhotoService::FakePhotoService()
 {

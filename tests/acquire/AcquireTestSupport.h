@@ -46,8 +46,13 @@ protected:
     CImageImportDlg& Open();
     // Selects the list entry as the operator would; false when the list has none of that name.
     bool Choose(const QString& name);
+    // A click on the list entry of that name, as the operator chooses a file; false when the list
+    // has none of that name or the click did not select it.
+    bool Click(const QString& name);
     // A paint of the whole dialog.
     void Draw();
+    // True when the dialog shows nothing but one colour over the preview rectangle.
+    bool PreviewIsBlank(const RECT& rect);
 
     TempProgramFolder program;
     RecordingSink messages;

@@ -122,6 +122,27 @@ TEST_F(Editor, OpensAtFullZoomWithThePictureCentredAndTheViewBesideTheScrollBars
     EXPECT_EQ(view.pixel(dlg->m_ptOffset.x + 12, dlg->m_ptOffset.y + 7), qRgb(128, 128, 128));
 }
 
+TEST_F(Editor, TheWindowFrameIncludedTakesTheWorkArea)
+{
+    ScriptedDialogs operatorLooks([](QDialog& dialog) {
+        dialog.show();
+        QApplication::processEvents();
+        auto& editor = static_cast<CImageEditorDlg&>(dialog);
+        const QRect work = editor.screen()->availableGeometry();
+        EXPECT_EQ(editor.frameGeometry(), work);
+        EXPECT_NE(editor.frameGeometry().size(), editor.size());  // the platform gives the window a frame
+        // The view and both scroll bars lie on the screen, 30 pixels from the client's edges.
+        const QRect bar(editor.m_scrollH->mapToGlobal(QPoint(0, 0)), editor.m_scrollH->size());
+        EXPECT_TRUE(work.contains(bar)) << bar.bottom() << " below " << work.bottom();
+        EXPECT_EQ(editor.m_frameView->geometry().bottom() + 1, editor.height() - 30);
+        return IDCANCEL;
+    });
+    CImageEditorDlg editor;
+    editor.SetPicture(White(12, 8));
+    EXPECT_EQ(editor.DoModal(), IDCANCEL);
+    EXPECT_EQ(operatorLooks.shown, 1);
+}
+
 TEST_F(Editor, PenDotsStrokesAndErasesWithASquarePen)
 {
     Open(White(12, 9));
@@ -247,6 +268,25 @@ TEST_F(Editor, CropAndAutoCropReplaceThePictureAndUndoGivesItBackOnce)
     Open(White(5, 4));
     dlg->OnAutoCrop();
     EXPECT_EQ(Pixels(), (Rows {"."}));
+}
+
+TEST_F(Editor, CtrlZTakesBackOnlyTheLastChangeAndOnlyOnce)
+{
+    const Rows source {"##....", "#.....", "......"};
+    Open(source);
+    dlg->show();
+    QApplication::setActiveWindow(dlg.get());
+    Select(0, 0, 3, 2);
+    dlg->m_btnCrop->click();
+    ASSERT_EQ(Pixels(), (Rows {"##.", "#.."}));
+    QTest::keyClick(dlg.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Pixels(), source);
+    // A turn is no undoable change: the next Ctrl+Z has nothing left to take back.
+    dlg->m_btnRight->click();
+    const Rows turned {".##", "..#", "...", "...", "...", "..."};
+    ASSERT_EQ(Pixels(), turned);
+    QTest::keyClick(dlg.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Pixels(), turned);
 }
 
 TEST_F(Editor, CleanRemovesSpecksInsideTheSelectionOnly)

@@ -2,6 +2,7 @@
 // pipeline and its work files, the crop frame under the mouse, quarter turns, threshold and
 // brightness, OK and Cancel.
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 
 #include "AcquireTestSupport.h"
 #include "app/AppState.h"
@@ -446,30 +448,76 @@ QByteArray PngHeaderOnly(quint32 width, quint32 height)
     return png;
 }
 
-TEST_F(ImportDialog, UnloadablePictureChangesOnlyTheSelectedPath)
+TEST_F(ImportDialog, UnreadablePictureClearsThePreviewsTheWorkFilesAndOk)
 {
-    WritePicture(ImagePath(QStringLiteral("good.png")), GreyPicture(40, 20));
+    WritePicture(ImagePath(QStringLiteral("colour.png")), ColourPicture(60, 40));
     program.WriteFile(QStringLiteral("images/broken.png"), QByteArray("\x89PNG\r\n\x1a\n garbage", 17));
     program.WriteFile(QStringLiteral("images/huge.png"), PngHeaderOnly(40000, 40000));
     ASSERT_EQ(QImageReader(ImagePath(QStringLiteral("huge.png"))).size(), QSize(40000, 40000));
+    const char* const works[] = {"PreviewTemp.tif", "PreviewTemp.bmp", "PreviewTempCrop.bmp"};
     for (const char* bad : {"broken.png", "huge.png"}) {
         SCOPED_TRACE(bad);
         Open();
-        ASSERT_TRUE(Choose(QStringLiteral("good.png")));
+        ASSERT_TRUE(Click(QStringLiteral("colour.png")));
         Draw();
-        ASSERT_TRUE(QFile::exists(dialog->GetPreviewTempPath()));
-        dialog->m_rcCrop = RECT {2, 2, 30, 18};
+        ASSERT_FALSE(PreviewIsBlank(dialog->m_rcLeftPreview));
+        for (const char* work : works)
+            ASSERT_TRUE(QFile::exists(Work(work))) << work;
 
-        ASSERT_TRUE(Choose(QString::fromLatin1(bad)));
+        ASSERT_TRUE(Click(QString::fromLatin1(bad)));
         EXPECT_EQ(dialog->m_strSelectedPath, ImagePath(QString::fromLatin1(bad)));
-        EXPECT_TRUE(SameRect(dialog->m_rcCrop, RECT {2, 2, 30, 18}));
-        EXPECT_EQ(dialog->m_sizeImage.cx, 40);
-        EXPECT_TRUE(dialog->m_btnOK->isEnabled());
+        EXPECT_FALSE(dialog->m_btnOK->isEnabled());
+        for (const char* work : works)
+            EXPECT_FALSE(QFile::exists(Work(work))) << work;
         Draw();
         EXPECT_TRUE(dialog->m_imgLeftPreview.isNull());
+        EXPECT_TRUE(dialog->m_imgRightPreview.isNull());
+        EXPECT_TRUE(PreviewIsBlank(dialog->m_rcLeftPreview));
+        EXPECT_TRUE(PreviewIsBlank(dialog->m_rcRightPreview));
+        EXPECT_TRUE(dialog->m_editImageInfo->toPlainText().isEmpty());
+        EXPECT_FALSE(QFile::exists(dialog->GetPreviewTempPath()));
+        // Neither Enter nor OK imports the picture chosen before.
+        QTest::keyClick(dialog.get(), Qt::Key_Return);
+        dialog->m_btnOK->click();
+        dialog->OnOK();
+        EXPECT_EQ(dialog->result(), 0);
+        EXPECT_TRUE(dialog->isVisible());
+
+        // The good picture chosen again is imported as before.
+        ASSERT_TRUE(Click(QStringLiteral("colour.png")));
+        Draw();
+        EXPECT_TRUE(dialog->m_btnOK->isEnabled());
         EXPECT_TRUE(QFile::exists(dialog->GetPreviewTempPath()));
         dialog.reset();
     }
+
+    // A chosen file that goes bad before the next paint is forgotten by that paint.
+    Open();
+    ASSERT_TRUE(Click(QStringLiteral("colour.png")));
+    Draw();
+    program.WriteFile(QStringLiteral("images/colour.png"), "now damaged");
+    dialog->OnBrighter();
+    Draw();
+    EXPECT_FALSE(dialog->m_btnOK->isEnabled());
+    EXPECT_FALSE(QFile::exists(dialog->GetPreviewTempPath()));
+    EXPECT_TRUE(PreviewIsBlank(dialog->m_rcLeftPreview));
+    EXPECT_TRUE(PreviewIsBlank(dialog->m_rcRightPreview));
+}
+
+TEST_F(ImportDialog, APictureRewrittenOnDiskIsReadAgainByTheNextPaint)
+{
+    WritePicture(ImagePath(QStringLiteral("photo.png")), ColourPicture(60, 40));
+    Open();
+    ASSERT_TRUE(Click(QStringLiteral("photo.png")));
+    Draw();
+    ASSERT_EQ(dialog->m_strImageInfo, QStringLiteral("24-bit Color - 60x40(pixel)"));
+    // Kept pictures are no reason to show an earlier state of the file.
+    WritePicture(ImagePath(QStringLiteral("photo.png")), GreyPicture(30, 20, 17));
+    dialog->OnBrighter();
+    Draw();
+    EXPECT_EQ(dialog->m_strImageInfo, QStringLiteral("Grayscale - 30x20(pixel)"));
+    EXPECT_EQ(ReadTiff(dialog->GetPreviewTempPath()).width, 30);
+    EXPECT_EQ(GreyAt(dialog->GetPreviewTempPath(), 3, 3), 17);
 }
 
 TEST_F(ImportDialog, WithoutTheKitNothingLoadsOrIsWritten)
@@ -550,6 +598,171 @@ TEST_F(ImportDialog, BrowsingChangesTheFolderUnlessCancelled)
     EXPECT_EQ(dialog->m_strFolder, program.File(QStringLiteral("other")));
     EXPECT_EQ(dialog->m_editFolder->text(), program.File(QStringLiteral("other")));
     EXPECT_EQ(ListEntries(*dialog), QStringList {"two.bmp"});
+}
+
+// A photo-like picture: colour gradients, fine noise and a few sharp edges.
+QImage PatternPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    std::uint32_t seed = 99;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int noise = int(seed >> 27) - 16;
+            const bool bar = (x / 37 + y / 53) % 5 == 0;
+            picture.setPixel(x, y,
+                             qRgb(std::clamp(x * 255 / width + noise, 0, 255),
+                                  bar ? 20 : std::clamp(y * 255 / height - noise, 0, 255),
+                                  std::clamp((x ^ y) & 255, 0, 255)));
+        }
+    return picture;
+}
+
+// SHA-256 of what the dialog shows and hands over: both previews' pixels and the pixels, size
+// and resolution of PreviewTemp.tif (padding bits left out).
+QString ShownAndImported(const CImageImportDlg& dlg)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QImage& shown : {dlg.m_imgLeftPreview, dlg.m_imgRightPreview}) {
+        const QImage image = shown.convertToFormat(QImage::Format_RGB32);
+        hash.addData(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()));
+        for (int y = 0; y < image.height(); ++y)
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
+    }
+    CTiff tiff;
+    const QString path = dlg.GetPreviewTempPath();
+    if (tiff.ReadTiffHeader(path)) {
+        hash.addData(QByteArray::number(tiff.m_nWidth) + 'x' + QByteArray::number(tiff.m_nHeight) + '@' +
+                     QByteArray::number(tiff.m_nBitsPerSample) + '/' + QByteArray::number(tiff.GetXResolution()));
+        QByteArray pixels;
+        if (tiff.m_nBitsPerSample == 1) {
+            if (const auto mono = tiff.LoadTiff(path))
+                for (int y = 0; y < mono->Height(); ++y)
+                    for (int x = 0; x < mono->Width(); ++x)
+                        pixels += char(WhiteAt(*mono, x, y) ? 1 : 0);
+        } else if (const auto grey = tiff.LoadGreyTiff(path)) {
+            for (int y = 0; y < grey->Height(); ++y)
+                for (int x = 0; x < grey->Width(); ++x)
+                    pixels += char(grey->Row(y)[x * 4 + 1]);
+        }
+        hash.addData(pixels);
+    }
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+// The previews and the imported picture of a run of choices, each step as the operator makes it,
+// against the pixels the dialog gave before its preview stages were kept between paints.
+TEST_F(ImportDialog, PreviewsAndImportedPictureKeepTheirPixelsThroughEveryChoice)
+{
+    WritePicture(ImagePath(QStringLiteral("photo.jpg")), PatternPicture(1700, 1250));
+    WritePicture(ImagePath(QStringLiteral("photo.png")), PatternPicture(1300, 1100));
+    WritePicture(ImagePath(QStringLiteral("grey.png")),
+                 PatternPicture(600, 410).convertToFormat(QImage::Format_Grayscale8));
+    WritePicture(ImagePath(QStringLiteral("logo.bmp")),
+                 PatternPicture(333, 211).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
+
+    // A step: buttons clicked, keys on the threshold slider, or the frame dragged by one of its
+    // handles (1 to 8 as the dialog numbers them) by picture pixels of the left preview.
+    enum Control { Brighter, Darker, BlackAndWhite, Halftone, Clockwise, CounterClockwise };
+    struct Step {
+        const char* name;
+        std::vector<Control> clicks {};
+        std::vector<Qt::Key> keys {};
+        int handle = 0, dx = 0, dy = 0;
+    };
+    struct Script {
+        const char* file;
+        std::vector<Step> steps;
+        std::vector<const char*> digests;
+    };
+    auto drag = [](const char* name, int handle, int dx, int dy) { return Step {name, {}, {}, handle, dx, dy}; };
+    const Script scripts[] = {
+        {"photo.jpg",
+         {{"chosen"},
+          drag("left edge in", 1, 157, 0),
+          drag("corner in", 5, 61, 93),
+          drag("bottom right in", 8, -211, -127),
+          {"brighter twice", {Brighter, Brighter}},
+          {"black and white", {BlackAndWhite}},
+          {"threshold up", {}, {Qt::Key_PageUp}},
+          {"threshold down twice", {}, {Qt::Key_PageDown, Qt::Key_PageDown}},
+          {"turned clockwise", {Clockwise}},
+          drag("top edge down", 2, 0, 301),
+          {"halftone", {Halftone}},
+          {"darker", {Darker}},
+          {"turned back twice", {CounterClockwise, CounterClockwise}},
+          drag("right edge in", 3, -333, 0)},
+         {"969868b4a8b280ae", "30ffcdd5ccce49b6", "d7148354e379ea12", "95f9d34ff37fc159", "8178b4ca814c02d7", "970680ea037c3d4e", "c00c48cce2deef8f", "ad2399c0e3334fc7", "bc8e57d050a5c16b", "10e21da69d17b3b3", "4ce8d58c5d2d1860", "d4f75fcc175d14f7", "06cbd251ac20ffb4", "5b20685c2680bcfb"}},
+        {"photo.png",
+         {{"chosen"},
+          drag("bottom edge up", 4, 0, -99),
+          {"black and white", {BlackAndWhite}},
+          drag("left edge in", 1, 13, 0),
+          {"turned counter-clockwise", {CounterClockwise}},
+          drag("corner in", 5, 17, 29)},
+         {"b027f0df2e8eae67", "08e9c1b23600fe64", "8a46a6c9480c5660", "df4d959f022239a2", "6bd91230cbfa9d79", "915d6e29db79cd55"}},
+        {"grey.png",
+         {{"chosen"},
+          drag("corner in", 5, 41, 23),
+          {"halftone", {Halftone}},
+          {"brighter", {Brighter}},
+          {"turned clockwise", {Clockwise}},
+          {"black and white", {BlackAndWhite}},
+          {"threshold down", {}, {Qt::Key_PageDown}}},
+         {"e93adc901e6810cb", "c3dfbf354c4ef919", "79383ad3f62cbe9a", "79383ad3f62cbe9a", "50d10c61c22a2790", "05156121b33038e6", "a59a6f200f5f84b0"}},
+        {"logo.bmp",
+         {{"chosen"},
+          drag("left edge in", 1, 11, 0),
+          drag("top edge down", 2, 0, 7),
+          {"turned clockwise", {Clockwise}},
+          drag("bottom right in", 8, -23, -19)},
+         {"0d9bcddb79df08bf", "c215b958961bd98a", "4f20156956d80355", "2455f2160c0afbf4", "c0aa9feb4caeb149"}},
+    };
+    for (const Script& script : scripts) {
+        SCOPED_TRACE(script.file);
+        Open();
+        ASSERT_TRUE(Click(QString::fromLatin1(script.file)));
+        Draw();
+        QStringList digests;
+        for (const Step& step : script.steps) {
+            for (Control c : step.clicks) {
+                QAbstractButton* const buttons[] = {dialog->m_btnBrighter,   dialog->m_btnDarker,
+                                                    dialog->m_radioBlackAndWhite, dialog->m_radioHalftone,
+                                                    dialog->m_btnRotateRight, dialog->m_btnRotateLeft};
+                QTest::mouseClick(buttons[c], Qt::LeftButton);
+            }
+            for (Qt::Key k : step.keys)
+                QTest::keyClick(dialog->m_sliderThreshold, k);
+            if (step.handle) {
+                const RECT f = dialog->m_rcCrop;
+                const int h = step.handle;
+                const int x = h == 1 || h == 5 || h == 7 ? f.left : h == 3 || h == 6 || h == 8 ? f.right : (f.left + f.right) / 2;
+                const int y = h == 2 || h == 5 || h == 6 ? f.top : h == 4 || h == 7 || h == 8 ? f.bottom : (f.top + f.bottom) / 2;
+                // A paint while the button is still down shows what the paint after it shows.
+                Hover(x, y);
+                Mouse(QEvent::MouseButtonPress, Over(x, y), Qt::LeftButton, Qt::LeftButton);
+                Mouse(QEvent::MouseMove, Over(x + step.dx, y + step.dy), Qt::NoButton, Qt::LeftButton);
+                ASSERT_TRUE(dialog->m_bCaptured) << step.name;
+                Draw();
+                const QString duringDrag = ShownAndImported(*dialog);
+                Mouse(QEvent::MouseButtonRelease, Over(x + step.dx, y + step.dy), Qt::LeftButton, Qt::NoButton);
+                EXPECT_FALSE(SameRect(dialog->m_rcCrop, f)) << step.name;
+                Draw();
+                EXPECT_EQ(ShownAndImported(*dialog), duringDrag) << step.name;
+            }
+            Draw();
+            digests << QString::fromLatin1(step.name) + QStringLiteral(": ") + ShownAndImported(*dialog);
+            // The work file of the cut is the frame's part of the turned picture.
+            const RECT& f = dialog->m_rcCrop;
+            EXPECT_EQ(QImageReader(Work("PreviewTempCrop.bmp")).size(), QSize(f.right - f.left, f.bottom - f.top))
+                << step.name;
+        }
+        QStringList expected;
+        for (std::size_t i = 0; i < script.steps.size(); ++i)
+            expected << QString::fromLatin1(script.steps[i].name) + QStringLiteral(": ") + QString::fromLatin1(i < script.digests.size() ? script.digests[i] : "");
+        EXPECT_EQ(digests.join(u'\n'), expected.join(u'\n'));
+        dialog.reset();
+    }
 }
 
 TEST(ImageInformation, TypeTextInEachLanguage)

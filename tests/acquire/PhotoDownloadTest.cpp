@@ -36,6 +36,9 @@ QByteArray PngBytes()
     return bytes;
 }
 
+// What a service answers instead of a picture when something behind it fails.
+const QByteArray kErrorPage = "<html><body><h1>503 Service Unavailable</h1></body></html>\r\n";
+
 QString Sha256Hex(const QByteArray& text)
 {
     return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex());
@@ -266,8 +269,29 @@ TEST_F(PhotoDownload, ReplyDecidesWhatIsFetchedAndWritten)
         {"receipt with a parent reference",
          R"({"result_code":200,"id":"7","picture_url":"\/a.png","picture_ext":"png"})", 200, {{"/a.png", png}},
          {"..", "", "", ""}, "", ""},
+        {"extension ending in a line end",
+         "{\"result_code\":200,\"id\":\"7\",\"picture_url\":\"\\/a.png\",\"picture_ext\":\"png\"\r\n}", 200,
+         {{"/a.png", png}}, receipt16, "/a.png", "AAAABBBBCCCCDDDD.png"},
+        {"values between line ends and spaces",
+         "{\"result_code\":200 ,\r\n\"id\":\"7\",\r\n\"picture_url\":\"\\/a.png\" ,\r\n\"picture_ext\":\"png\"\r\n}\r\n",
+         200, {{"/a.png", png}}, receipt16, "/a.png", "AAAABBBBCCCCDDDD.png"},
+        {"reply laid out with spaces",
+         R"({ "result_code": 200, "id": "7", "picture_url": "\/a.png", "picture_ext": "png" })", 200,
+         {{"/a.png", png}}, receipt16, "/a.png", "AAAABBBBCCCCDDDD.png"},
+        {"extension with a control character", "{\"result_code\":200,\"picture_url\":\"/a.png\",\"picture_ext\":\"pn\x01g\"}",
+         200, {{"/a.png", png}}, receipt16, "", ""},
+        {"extension with a tab", "{\"result_code\":200,\"picture_url\":\"/a.png\",\"picture_ext\":\"pn\tg\"}", 200,
+         {{"/a.png", png}}, receipt16, "", ""},
+        {"receipt ending in a space", R"({"result_code":200,"id":"7","picture_url":"\/a.png","picture_ext":"png"})",
+         200, {{"/a.png", png}}, {"AAAA", "BBBB", "CCCC", "DDD "}, "", ""},
+        {"receipt beginning with a space", R"({"result_code":200,"id":"7","picture_url":"\/a.png","picture_ext":"png"})",
+         200, {{"/a.png", png}}, {" AAA", "BBBB", "", ""}, "", ""},
+        {"receipt with a line end", R"({"result_code":200,"id":"7","picture_url":"\/a.png","picture_ext":"png"})", 200,
+         {{"/a.png", png}}, {"AA\nA", "BBBB", "", ""}, "", ""},
         {"picture not found", R"({"result_code":200,"id":"7","picture_url":"\/gone.png","picture_ext":"png"})", 200,
          {}, receipt16, "/gone.png", ""},
+        {"picture that cannot be read", R"({"result_code":200,"id":"7","picture_url":"\/a.jpg","picture_ext":"jpg"})",
+         200, {{"/a.jpg", FakePhotoService::Route(200, kErrorPage)}}, receipt16, "/a.jpg", ""},
         {"address that would split the request line",
          "{\"result_code\":200,\"id\":\"7\",\"picture_url\":\"/a.png HTTP/1.1\r\nX: y\",\"picture_ext\":\"png\"}",
          200, {{"/a.png", png}}, receipt16, "", ""},
@@ -311,6 +335,45 @@ TEST_F(PhotoDownload, ReplyDecidesWhatIsFetchedAndWritten)
     // Nothing ever landed beside the image folder.
     EXPECT_FALSE(QFile::exists(program.File(QStringLiteral("x"))));
     EXPECT_FALSE(QFile::exists(program.File(QStringLiteral("png"))));
+}
+
+TEST_F(PhotoDownload, UnreadablePictureIsReportedKeepsTheOlderFileAndLeavesNothingToImport)
+{
+    // The previous customer's photo is chosen; this receipt's picture came once before.
+    WritePicture(ImagePath(QStringLiteral("previous.png")), ColourPicture(60, 40));
+    WritePicture(ImagePath(QStringLiteral("AAAABBBBCCCCDDDD.jpg")), GreyPicture(30, 20));
+    const QByteArray older = program.ReadFile(QStringLiteral("images/AAAABBBBCCCCDDDD.jpg"));
+    Serve(R"({"result_code":200,"id":"7","picture_url":"\/pics\/a.jpg","picture_ext":"jpg"})", 200,
+          {{QStringLiteral("/pics/a.jpg"), FakePhotoService::Route(200, kErrorPage)}});
+    Open();
+    ASSERT_TRUE(Click(QStringLiteral("previous.png")));
+    Draw();
+    ASSERT_TRUE(dialog->m_btnOK->isEnabled());
+
+    dialog->m_btnDownload->click();
+    EXPECT_EQ(Targets().size(), 2);
+    EXPECT_EQ(messages.Texts(), QStringList {kFailed});
+    EXPECT_EQ(FolderFiles(), (QStringList {"AAAABBBBCCCCDDDD.jpg", "previous.png"}));
+    EXPECT_EQ(program.ReadFile(QStringLiteral("images/AAAABBBBCCCCDDDD.jpg")), older);
+    // Nothing is left to import: no entry chosen, no previews, no work file, OK disabled.
+    EXPECT_TRUE(dialog->m_listFiles->selectedItems().isEmpty());
+    EXPECT_TRUE(dialog->m_strSelectedPath.isEmpty());
+    EXPECT_FALSE(dialog->m_btnOK->isEnabled());
+    EXPECT_FALSE(QFile::exists(dialog->GetPreviewTempPath()));
+    Draw();
+    EXPECT_TRUE(PreviewIsBlank(dialog->m_rcLeftPreview));
+    dialog->m_btnOK->click();
+    EXPECT_EQ(dialog->result(), 0);
+
+    // A readable picture of the same receipt replaces the older file and is chosen.
+    Serve(R"({"result_code":200,"id":"7","picture_url":"\/pics\/a.jpg","picture_ext":"jpg"})", 200,
+          {{QStringLiteral("/pics/a.jpg"), FakePhotoService::Route(200, PngBytes())}});
+    dialog->m_btnDownload->click();
+    EXPECT_EQ(messages.Texts(), QStringList {kFailed});
+    EXPECT_EQ(program.ReadFile(QStringLiteral("images/AAAABBBBCCCCDDDD.jpg")), PngBytes());
+    EXPECT_EQ(FolderFiles(), (QStringList {"AAAABBBBCCCCDDDD.jpg", "previous.png"}));
+    EXPECT_EQ(dialog->m_strSelectedPath, ImagePath(QStringLiteral("AAAABBBBCCCCDDDD.jpg")));
+    EXPECT_TRUE(dialog->m_btnOK->isEnabled());
 }
 
 TEST_F(PhotoDownload, ConnectionFailuresAreReportedOnceAndChangeNothing)

@@ -200,6 +200,28 @@ TEST_F(ScanDialog, AScanOfTheTestBackendBecomesAOneBitScanImageAtItsResolution)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(ScanDialog, AGreyScanIsCutAt128)
+{
+    // Column x of the fake page takes grey value x of the list; 128 and above come out white.
+    const int greys[] = {0, 1, 99, 100, 127, 128, 129, 255};
+    QByteArray list;
+    for (int grey : greys)
+        list += (list.isEmpty() ? "" : ",") + QByteArray::number(grey);
+    sane.UseFakeBackend({{"FAKE_SANE_GREYS", list}});
+    CScanUtilityDlg scan;
+    ASSERT_EQ(scan.DoModal(), IDOK);
+    CTiff tiff;
+    const auto mono = tiff.LoadTiff(ScanFile());
+    ASSERT_TRUE(mono);
+    ASSERT_EQ(tiff.m_nBitsPerSample, 1);
+    ASSERT_EQ(mono->Width(), 8);
+    for (int x = 0; x < 8; ++x)
+        for (int y : {0, mono->Height() - 1})
+            EXPECT_EQ(CTiff::GetMonoPixel(mono->Bits(), mono->Width(), mono->Height(), mono->Stride(), x, y) != 0,
+                      greys[x] >= 128)
+                << "grey " << greys[x] << " row " << y;
+}
+
 TEST_F(ScanDialog, TheDefaultSourceOfSaneIsSelected)
 {
     ConfigureBackend({});

@@ -2,7 +2,9 @@
 // check marks and Language.ini, the Configuration command's reload, the stock title's copy.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 
 #include "app/AppState.h"
@@ -71,6 +73,26 @@ struct AppCommands : ::testing::Test {
         return docs.size() == 1 ? dynamic_cast<OpenedDoc*>(docs[0]) : nullptr;
     }
 };
+
+// What Qt's dialog shows of a filter: each description as the filter text writes it, while the
+// dialog still filters by the patterns.
+TEST(FileDialogFilter, ShowsEachDescriptionAsWrittenAndFiltersByItsPatterns)
+{
+    const CFileDialog d(TRUE, QStringLiteral("glf"), QStringLiteral("*.glf"), OFN_HIDEREADONLY,
+                        QStringLiteral("GLF file(*.glf)|*.glf|Tiff File (tif;tiff)|*.tif;*.tiff||"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareFileDialog(dialog, d);
+    const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_TRUE(types);
+    QStringList shown;
+    for (int i = 0; i < types->count(); ++i)
+        shown << types->itemText(i);
+    EXPECT_EQ(shown, (QStringList{"GLF file(*.glf)", "Tiff File (tif;tiff)"}));
+    EXPECT_EQ(dialog.nameFilters(), d.NameFilters());
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog.defaultSuffix(), "glf");
+}
 
 TEST_F(AppCommands, FileOpenShowsTheDocumentFolderWithBothFilters)
 {

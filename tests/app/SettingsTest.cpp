@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <array>
+
 #include "app/AppState.h"
 #include "app/GlyphoryApp.h"
 #include "app/Language.h"
@@ -54,19 +56,22 @@ TEST_F(Settings, StoredValuesAreTakenUnchanged)
 
 TEST_F(Settings, NetworkAddressFromIpIniCutToWidth)
 {
-    folder.WriteFile("IP.ini", "[Settings]\r\nIP1=192\r\nIP2=300\r\nIP3=-1\r\nIP4=7\r\nPortNo=70000\r\n");
-    Load(1);
-    EXPECT_EQ(NetworkSettings.IP1, 192);
-    EXPECT_EQ(NetworkSettings.IP2, 44);
-    EXPECT_EQ(NetworkSettings.IP3, 255);
-    EXPECT_EQ(NetworkSettings.IP4, 7);
-    EXPECT_EQ(NetworkSettings.PortNo, 4464);
-
-    folder.WriteFile("IP.ini", "[settings]\nip1=10\n");
-    Load(1);
-    EXPECT_EQ(NetworkSettings.IP1, 10);
-    EXPECT_EQ(NetworkSettings.IP2, 0);
-    EXPECT_EQ(NetworkSettings.PortNo, 0);
+    struct Case {
+        const char* ini;
+        int ip1, ip2, ip3, ip4, port;
+    } cases[] = {
+        {"[Settings]\r\nIP1=192\r\nIP2=300\r\nIP3=-1\r\nIP4=7\r\nPortNo=70000\r\n", 192, 44, 255, 7, 4464},
+        {"[settings]\nip1=10\n", 10, 0, 0, 0, 0},
+        {"[Settings]\nPortNo=40000\n", 0, 0, 0, 0, 40000},  // the whole 16 bits
+    };
+    for (const Case& c : cases) {
+        folder.WriteFile("IP.ini", c.ini);
+        Load(1);
+        EXPECT_EQ((std::array<int, 5> {NetworkSettings.IP1, NetworkSettings.IP2, NetworkSettings.IP3,
+                                       NetworkSettings.IP4, NetworkSettings.PortNo}),
+                  (std::array<int, 5> {c.ip1, c.ip2, c.ip3, c.ip4, c.port}))
+            << c.ini;
+    }
 }
 
 TEST_F(Settings, AnIniFileReachesTheDiskBeforeItReplacesTheOldOneAndAFullDiskKeepsIt)

@@ -150,8 +150,10 @@ Desktop::Desktop(const QString& folder)
 
 Desktop::~Desktop()
 {
-    if (m_display)
+    if (m_display) {
+        ReleaseKeys();
         XCloseDisplay(m_display);
+    }
     m_windowManager.Stop();
     m_server.Stop();
 }
@@ -337,23 +339,10 @@ bool Desktop::Key(const QString& chord)
     unsigned char main = 0;
     bool shift = false;
     for (int i = 0; i < parts.size(); ++i) {
-        const QString part = parts[i];
         const bool last = i == parts.size() - 1;
-        QString name = part;
-        if (!last || part == u"ctrl" || part == u"shift" || part == u"alt") {
-            if (part == u"ctrl")
-                name = QStringLiteral("Control_L");
-            else if (part == u"shift")
-                name = QStringLiteral("Shift_L");
-            else if (part == u"alt")
-                name = QStringLiteral("Alt_L");
-        }
-        const KeySym sym = XStringToKeysym(name.toLatin1().constData());
-        if (sym == NoSymbol)
-            return false;
         unsigned char kc = 0;
         bool shifted = false;
-        if (!KeyCodeFor(sym, &kc, &shifted))
+        if (!ChordKey(parts[i], last, &kc, &shifted))
             return false;
         if (last) {
             main = kc;
@@ -363,6 +352,45 @@ bool Desktop::Key(const QString& chord)
         }
     }
     return Tap(main, shift, modifiers);
+}
+
+bool Desktop::ChordKey(const QString& part, bool last, unsigned char* code, bool* shifted)
+{
+    QString name = part;
+    if (!last || part == u"ctrl" || part == u"shift" || part == u"alt") {
+        if (part == u"ctrl")
+            name = QStringLiteral("Control_L");
+        else if (part == u"shift")
+            name = QStringLiteral("Shift_L");
+        else if (part == u"alt")
+            name = QStringLiteral("Alt_L");
+    }
+    const KeySym sym = XStringToKeysym(name.toLatin1().constData());
+    return sym != NoSymbol && KeyCodeFor(sym, code, shifted);
+}
+
+bool Desktop::HoldKeys(const QString& modifiers)
+{
+    if (!m_display)
+        return false;
+    for (const QString& part : modifiers.split(u'+')) {
+        unsigned char kc = 0;
+        bool shifted = false;
+        if (!ChordKey(part, false, &kc, &shifted))
+            return false;
+        XTestFakeKeyEvent(m_display, kc, True, CurrentTime);
+        m_held.push_back(kc);
+    }
+    Sync();
+    return true;
+}
+
+void Desktop::ReleaseKeys()
+{
+    for (auto it = m_held.rbegin(); it != m_held.rend(); ++it)
+        XTestFakeKeyEvent(m_display, *it, False, CurrentTime);
+    m_held.clear();
+    Sync();
 }
 
 bool Desktop::Tap(unsigned char key, bool shifted, std::vector<unsigned char> modifiers)

@@ -51,6 +51,10 @@ public:
     bool Key(const QString& chord);
     // Types text with the keyboard; only characters that the keyboard map holds.
     bool Type(const QString& text);
+    // Presses modifier keys ("ctrl", "ctrl+shift") and keeps them down while other keys are
+    // pressed and released, as a person holds them, until ReleaseKeys (or the end of the desktop).
+    bool HoldKeys(const QString& modifiers);
+    void ReleaseKeys();
 
     void MoveMouse(QPoint p);
     void Press(int button = 1);
@@ -65,6 +69,8 @@ private:
     bool Tap(unsigned char key, bool shifted, std::vector<unsigned char> modifiers);
     void Sync();
     QString Property(unsigned long window, const char* name, const char* type);
+    // The key code of a part of a chord: a key symbol's name, or ctrl, shift or alt.
+    bool ChordKey(const QString& part, bool last, unsigned char* code, bool* shifted);
 
     QString m_folder;
     QString m_name;
@@ -72,4 +78,5 @@ private:
     ChildProcess m_server;
     ChildProcess m_windowManager;
     _XDisplay* m_display = nullptr;
+    std::vector<unsigned char> m_held; // modifier keys held down
 };

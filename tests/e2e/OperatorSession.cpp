@@ -369,12 +369,13 @@ void OperatorSession::WaitForMainTitle(const QString& title, int timeoutMs, int 
 {
     WaitUntil(
         [&] {
+            const unsigned long active = m_desktop->ActiveWindow();
             for (const ScreenWindow& w : WindowsOf(index))
-                if (!w.transientFor && !w.splash && w.title == title)
+                if (!w.transientFor && !w.splash && w.title == title && w.id == active)
                     return true;
             return false;
         },
-        timeoutMs, QStringLiteral("the main window titled \"%1\"").arg(title));
+        timeoutMs, QStringLiteral("the main window titled \"%1\", active").arg(title));
 }
 
 void OperatorSession::WaitForSplashGone(int index)

@@ -92,7 +92,8 @@ protected:
     void WaitForDialogsGone(int timeoutMs = 10000, int index = 0);
     // Waits until no window of the program is titled title.
     void WaitForWindowGone(const QString& title, int timeoutMs = 20000, int index = 0);
-    // Waits until the main window's title is title.
+    // Waits until the main window's title is title and it has the keyboard: after a dialog closes
+    // the window manager gives the keyboard back a moment later, and keys sent before are lost.
     void WaitForMainTitle(const QString& title, int timeoutMs = 20000, int index = 0);
     // Waits until the splash window has closed (it takes the first key or click for itself).
     void WaitForSplashGone(int index = 0);

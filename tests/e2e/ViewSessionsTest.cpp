@@ -66,9 +66,14 @@ TEST_F(ViewSession, ThermalPrintSendsTheFacesGradedRaster)
     heatsim::Simulator& machine = StartMachine(state);
     const QString path = StartWithApproved();
 
-    Step(QStringLiteral("Ctrl+T: the print mode"));
-    Keys(QStringLiteral("ctrl+t"));
+    // Ctrl stays down, as a person's does, until T is released and the program has read the
+    // keyboard: the print mode shows (with Shift too it would only reset the machine).
+    Step(QStringLiteral("Ctrl+T, Ctrl held: the print mode"));
+    ASSERT_TRUE(m_desktop->HoldKeys(QStringLiteral("ctrl")));
+    Keys(QStringLiteral("t"));
     const ScreenWindow mode = WaitForActiveWindow(QStringLiteral("Print"), 60000);
+    m_desktop->ReleaseKeys();
+    EXPECT_EQ(machine.State().resets, 0);
     Screenshot(QStringLiteral("print-mode"));
     // The Stamp button has the focus; Space presses it.
     Keys(QStringLiteral("space"));

@@ -5,10 +5,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpontaneKeyEvent>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include "platform/Dialog.h"
 #include "acquire/StockTitleDlg.h"
@@ -179,6 +182,60 @@ TEST_F(ConfigDialog, AGetWithoutAMachineLeavesOkWorking)
     EXPECT_EQ(messages.Texts(), QStringList{"Printer not found."});
 }
 
+TEST_F(ConfigDialog, ASecondGetThatReadsNothingLeavesNoValueToCheck)
+{
+    machine.ChangeState([](heatsim::MachineState& s) { s.measuredHeadResistance = 2000; });
+    const int code = Run([&](CConfigDlg& d) {
+        d.m_btnGet->click();
+        ASSERT_TRUE(d.m_editHeadResistance->isEnabled());
+        // The machine goes: the next Get reads nothing, the edit shows 0 and is disabled again.
+        BeUsbMachine(false);
+        d.m_btnGet->click();
+        EXPECT_EQ(d.m_editHeadResistance->text(), "0");
+        EXPECT_FALSE(d.m_editHeadResistance->isEnabled());
+        EXPECT_FALSE(d.m_btnUpdate->isEnabled());
+        d.m_btnOK->click();
+    });
+    EXPECT_EQ(code, IDOK);
+    EXPECT_EQ(messages.Texts(), QStringList{"Printer not found."});
+    EXPECT_EQ(IpIni("PortNo"), "9100");
+}
+
+TEST_F(ConfigDialog, UpdateSendsNothingWhileAnotherEntryIsWrong)
+{
+    machine.ChangeState([](heatsim::MachineState& s) { s.measuredHeadResistance = 2000; });
+    Run([&](CConfigDlg& d) {
+        d.m_btnGet->click();
+        d.m_editHeadResistance->setText("2100");
+        d.m_editPort->setText("65536");
+        d.m_btnUpdate->click();
+        EXPECT_EQ(messages.Texts(), QStringList{"Enter an integer between 0 and 65535."});
+        EXPECT_EQ(Received(heatsim::CMD_SET_HEAD_RESISTANCE), 0);
+        // The value stays to be sent once the port is mended.
+        EXPECT_TRUE(d.m_btnUpdate->isEnabled());
+        d.m_editPort->setText("9100");
+        d.m_btnUpdate->click();
+    });
+    EXPECT_EQ(Received(heatsim::CMD_SET_HEAD_RESISTANCE), 1);
+    EXPECT_EQ(machine.State().headResistance, 2100);
+}
+
+TEST_F(ConfigDialog, TheFontListTakesTheWheelOnlyWithTheFocus)
+{
+    Run([&](CConfigDlg& d) {
+        d.show();
+        d.m_editPort->setFocus();
+        const int chosen = d.m_comboFont->currentIndex();
+        QWheelEvent wheel(QPointF(5, 5), d.m_comboFont->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(d.m_comboFont, &wheel);
+        EXPECT_EQ(d.m_comboFont->currentIndex(), chosen);
+        EXPECT_EQ(d.focusWidget(), d.m_editPort);
+        d.m_btnCancel->click();
+    });
+}
+
 TEST_F(ConfigDialog, AFolderChosenReplacesItsEditAndResetsUnconfirmedFields)
 {
     ChosenFolder browser;
@@ -223,6 +280,39 @@ TEST_F(ConfigDialog, AboutBoxShowsTheEditionAndOpensThePrinterInformationOnCtrlD
     CAboutDlg().DoModal();
     Edition = savedEdition;
     EXPECT_EQ(shown, (QStringList{"CAboutDlg", "CPrinterInformationDlg"}));
+}
+
+// The program's message boxes show their caption whole: the caption in a bold title font and the
+// title bar's icon and three buttons fit, however short the text.
+TEST(MessageBoxes, AreAsWideAsTheirCaption)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const struct {
+        const char* caption;
+        const char* text;
+        UINT type;
+    } boxes[] = {
+        {"Inkrune Thermal Machine", "OK", MB_OK},
+        {"Export TIFF", "Completed.", MB_OK | MB_ICONINFORMATION},
+        {"Inkrune Thermal Machine", "Save changes to M54?", MB_YESNOCANCEL | MB_ICONQUESTION},
+    };
+    for (const auto& b : boxes) {
+        const std::unique_ptr<QMessageBox> box =
+            MakeMessageBox(QString::fromLatin1(b.text), b.type, QString::fromLatin1(b.caption), nullptr);
+        box->show();
+        QApplication::processEvents();
+        EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(QString::fromLatin1(b.caption)) + 100)
+            << b.caption << " / " << b.text;
+        EXPECT_EQ(box->windowTitle(), QString::fromLatin1(b.caption));
+        box->hide();
+    }
+    // A box its text makes wider keeps Qt's width.
+    const QString line(60, u'W');
+    const std::unique_ptr<QMessageBox> wide = MakeMessageBox(line, MB_OK, QStringLiteral("Export TIFF"), nullptr);
+    wide->show();
+    QApplication::processEvents();
+    EXPECT_GT(wide->width(), MessageBoxWidthForCaption(QStringLiteral("Export TIFF")));
 }
 
 // The Stock Title command's browser returns the chosen title's model, number and file.

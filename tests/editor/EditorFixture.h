@@ -21,11 +21,13 @@
 #include "editor/ChildFrame.h"
 #include "editor/GlyphoryView.h"
 #include "editor/EditorStartup.h"
+#include "editor/FontList.h"
 #include "editor/MDIChildWnd.h"
 #include "editor/MainFrame.h"
 #include "model/GlyphoryDoc.h"
 #include "model/ModelPicker.h"
 #include "model/RuntimeClass.h"
+#include "platform/gdi/FontEngine.h"
 #include "tests/app/DocumentTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -83,6 +85,11 @@ struct EditorFixture : ::testing::Test {
         DocManager().RemoveAllTemplates();
         frame.reset();
         Flush();
+        // A frame registers the program folder's private fonts; they go with the folder, or the
+        // next tests would draw "Arial" and the default font from files that no longer exist.
+        for (const char* name : kPrivateFontNames)
+            RemoveFontResourceEx(program.File(QStringLiteral("fonts/") + QLatin1String(name) + QStringLiteral(".ttf")),
+                                 FR_PRIVATE, nullptr);
         CMainFrame::FrameHooks().createChildFrame = nullptr;
         SetThreadUILanguage(0x0409);
         LanguageIndex = 0;

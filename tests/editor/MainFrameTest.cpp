@@ -2,13 +2,17 @@
 // status bar, the font and model lists, the command states, the languages, closing and drops.
 #include <QApplication>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QDropEvent>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTest>
 #include <QUrl>
 
 #include "app/CommandIds.h"
@@ -155,6 +159,8 @@ TEST_F(StartupWithFrame, BuildsTheSixBarsWithTheirControlsInOrder)
     EXPECT_EQ(frame->toolBarArea(frame->m_barPosition), Qt::BottomToolBarArea);
     EXPECT_EQ(frame->toolBarArea(frame->m_barAlign), Qt::BottomToolBarArea);
     EXPECT_TRUE(frame->m_barAlign->isMovable());
+    // The align bar docked first, the position bar below it at the frame's edge.
+    EXPECT_LT(frame->m_barAlign->geometry().bottom(), frame->m_barPosition->geometry().top());
 
     // The status bar: the message pane and the three indicators.
     EXPECT_EQ(frame->m_statusMessage->text(), "Ready");
@@ -333,6 +339,72 @@ TEST_F(MainFrameTest, DroppedFilesOpenAsDocuments)
     EXPECT_EQ(frame->MdiArea()->subWindowList().size(), 1);
 }
 
+TEST_F(MainFrameTest, TheWindowMenuListsTheDocumentWindowsAndActivatesTheChosenOne)
+{
+    frame->resize(1200, 800);
+    frame->show();
+    CGlyphoryDoc* first = NewDocument();
+    ASSERT_TRUE(first);
+    CGlyphoryDoc* second = NewDocument();
+    ASSERT_TRUE(second);
+    second->SetTitle("Tom & Jerry.glf");
+    QMenu* window = Popup(1);
+    auto open = [&] {
+        window->popup(QPoint(10, 10));
+        QApplication::processEvents();
+    };
+    auto checked = [&] {
+        QStringList on;
+        for (QAction* a : window->actions())
+            if (a->isChecked())
+                on << a->text();
+        return on;
+    };
+
+    // Numbered in the order they were opened, the active one checked.
+    open();
+    ASSERT_EQ(Entries(window), (QStringList{"&Cascade", "&Tile", "-", "&1 M54", "&2 Tom && Jerry.glf"}));
+    EXPECT_EQ(checked(), QStringList{"&2 Tom && Jerry.glf"});
+
+    // Choosing the first activates its window.
+    window->actions().at(3)->trigger();
+    window->hide();
+    Flush();
+    EXPECT_EQ(frame->GetActiveDocument(), first);
+    EXPECT_EQ(frame->windowTitle(), "Inkrune Thermal Machine - [M54]");
+    open();
+    EXPECT_EQ(checked(), QStringList{"&1 M54"});
+    window->hide();
+
+    // A closed window leaves the list.
+    first->OnCloseDocument();
+    Flush();
+    frame->UpdateCmdUI();
+    open();
+    EXPECT_EQ(Entries(window), (QStringList{"&Cascade", "&Tile", "-", "&1 Tom && Jerry.glf"}));
+    EXPECT_EQ(checked(), QStringList{"&1 Tom && Jerry.glf"});
+    window->hide();
+}
+
+TEST_F(MainFrameTest, TheListsDropDownSixteenEntriesBelowTheirField)
+{
+    frame->resize(1400, 900);
+    frame->show();
+    QApplication::processEvents();
+    for (QComboBox* list : {frame->m_comboModel, frame->m_comboFont}) {
+        ASSERT_GT(list->count(), 16);
+        list->showPopup();
+        QApplication::processEvents();
+        const QAbstractItemView* entries = list->view();
+        const QWidget* dropDown = entries->window();
+        EXPECT_TRUE(dropDown->isVisible());
+        EXPECT_EQ(entries->viewport()->height() / entries->sizeHintForRow(0), 16) << list->count();
+        EXPECT_GE(dropDown->geometry().top(), list->mapToGlobal(QPoint(0, list->height())).y() - 1);
+        EXPECT_TRUE(entries->verticalScrollBar()->isVisible()) << entries->verticalScrollBarPolicy();
+        list->hidePopup();
+    }
+}
+
 // --- the font list -----------------------------------------------------------------------------
 
 struct FontListTest : EditorFixture {
@@ -397,6 +469,90 @@ TEST_F(FontListTest, WithoutPrivateFontsArialThenTheFirstEntryIsTheDefault)
     EXPECT_TRUE(frame->GetFontNameValue().isEmpty());
 }
 
+// A family that two foundries make: two copies of one font file under a family name of their
+// own, each with another maker in its OS/2 table. Qt lists such a family once per foundry,
+// tagged "Glyphtest X [maker]".
+struct TwoFoundries : FontListTest {
+    static constexpr char kFamily[] = "Glyphtest X";  // as long as "DejaVu Sans"
+    std::vector<int> fonts;
+
+    static QByteArray Copy(const char* vendor)
+    {
+        QFile source("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        if (!source.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray font = source.readAll();
+        // The family in the name records, in UTF-16 and in single bytes.
+        const QString from = QStringLiteral("DejaVu Sans"), to = QLatin1String(kFamily);
+        QByteArray wideFrom, wideTo;
+        for (int i = 0; i < from.size(); ++i) {
+            wideFrom += '\0';
+            wideFrom += char(from[i].unicode());
+            wideTo += '\0';
+            wideTo += char(to[i].unicode());
+        }
+        font.replace(wideFrom, wideTo);
+        font.replace(from.toLatin1(), to.toLatin1());
+        // The maker: achVendID at byte 58 of the OS/2 table.
+        const auto u16 = [&](int at) { return (uchar(font[at]) << 8) | uchar(font[at + 1]); };
+        const auto u32 = [&](int at) { return (u16(at) << 16) | u16(at + 2); };
+        for (int table = 0; table < u16(4); ++table) {
+            const int record = 12 + 16 * table;
+            if (font.mid(record, 4) == "OS/2")
+                font.replace(u32(record + 8) + 58, 4, QByteArray(vendor, 4));
+        }
+        return font;
+    }
+    void SetUp() override
+    {
+        FontListTest::SetUp();
+        for (const char* vendor : {"GTAA", "GTBB"}) {
+            const int id = QFontDatabase::addApplicationFontFromData(Copy(vendor));
+            ASSERT_GE(id, 0) << vendor;
+            fonts.push_back(id);
+        }
+        bool tagged = false;
+        for (const QString& family : QFontDatabase::families())
+            tagged = tagged || family.startsWith(QLatin1String(kFamily) + QStringLiteral(" ["));
+        ASSERT_TRUE(tagged) << "Qt lists the family once per foundry";
+    }
+    void TearDown() override
+    {
+        FontListTest::TearDown();
+        for (int id : fonts)
+            QFontDatabase::removeApplicationFont(id);
+    }
+};
+
+TEST_F(TwoFoundries, TheFontListsHoldTheFamilyOnceUnderItsPlainNameAndStoreIt)
+{
+    ShowFrame();
+    const QString family = QLatin1String(kFamily);
+    const QStringList entries = Entries();
+    EXPECT_EQ(entries.count(family), 1);
+    for (const QString& e : entries)
+        EXPECT_FALSE(e.endsWith(u']') && e.contains(QStringLiteral(" ["))) << qPrintable(e);
+
+    // Chosen from the list's pop-up for the selected text, the face keeps the plain name.
+    CGlyphoryDoc* doc = NewDocument();
+    ASSERT_TRUE(doc);
+    CItem* text = Face(doc).m_pCurrent;
+    text->m_bSelected = TRUE;
+    QComboBox* list = frame->m_comboFont;
+    list->showPopup();
+    QApplication::processEvents();
+    const QModelIndex entry = list->model()->index(list->findText(family), 0);
+    list->view()->scrollTo(entry);
+    QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, list->view()->visualRect(entry).center());
+    EXPECT_EQ(text->m_chars.GetHead()->m_strFace, family);
+    EXPECT_EQ(frame->GetFontNameValue(), family);
+
+    // The profile's default font: a name stored with its tag still finds the family.
+    Profile().WriteProfileString("Settings", "DefaultFont", family + " [GTBB]");
+    frame->SelectDefaultFont();
+    EXPECT_EQ(frame->m_comboFont->currentText(), family);
+}
+
 // --- languages ---------------------------------------------------------------------------------
 
 struct LanguageTest : EditorFixture {
@@ -428,6 +584,9 @@ TEST_F(LanguageTest, GermanIsStoredCheckedAndRetranslatesTheMenusAtOnce)
     frame->UpdateCmdUI();
     EXPECT_EQ(Checked(), std::vector<UINT>{ID_LANGUAGE_ENGLISH});
     frame->m_editFontSize->setText("12pt");
+    frame->m_editLeft->setText("3mm");
+    frame->m_editHeight->setText("1/4");
+    frame->m_editThickness->setText("0.7mm");
     frame->m_comboModel->setCurrentIndex(3);
     const QString font = frame->m_comboFont->currentText();
 
@@ -451,6 +610,9 @@ TEST_F(LanguageTest, GermanIsStoredCheckedAndRetranslatesTheMenusAtOnce)
 
     // The controls keep their texts and selections; the document menu follows the language.
     EXPECT_EQ(frame->m_editFontSize->text(), "12pt");
+    EXPECT_EQ(frame->m_editLeft->text(), "3mm");
+    EXPECT_EQ(frame->m_editHeight->text(), "1/4");
+    EXPECT_EQ(frame->m_editThickness->text(), "0.7mm");
     EXPECT_EQ(frame->m_comboModel->currentIndex(), 3);
     EXPECT_EQ(frame->m_comboFont->currentText(), font);
     ASSERT_TRUE(NewDocument());

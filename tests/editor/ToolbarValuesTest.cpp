@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
+#include <QSpontaneKeyEvent>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -80,6 +83,15 @@ struct ToolbarValues : EditorFixture {
         QWheelEvent wheel(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(over, &wheel);
+    }
+    // A wheel notch from the mouse over a widget, as the window system delivers it: Qt hands the
+    // focus to a widget that takes it by the wheel before the widget sees the event.
+    static void MouseWheel(QWidget* over, int delta)
+    {
+        QWheelEvent wheel(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(over, &wheel);
     }
     QWidget* View() const { return frame->MDIGetActive()->GetActiveView(); }
 };
@@ -340,6 +352,166 @@ TEST_F(ToolbarValues, RefillingFromAnItem)
         EXPECT_NEAR(frame->GetLineThicknessValue(), c.units == 2 ? 0.762 : 0.75, 1e-9);
         EXPECT_NEAR(frame->GetLeftValue(), c.units == 2 ? 1.016 : 1.0, 1e-9);
     }
+}
+
+// --- the model list, the wheel over the lists, Tab, the values the face reads -----------------
+
+TEST_F(ToolbarValues, AnotherModelIsAChangeThatClosingAsksAbout)
+{
+    // A saved M54 face, opened again: nothing to save.
+    doc = NewDocument();
+    ASSERT_TRUE(doc);
+    const QString path = program.File("Badge.glf");
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    doc->OnCloseDocument();
+    Flush();
+    doc = dynamic_cast<CGlyphoryDoc*>(DocManager().OpenDocumentFile(path));
+    ASSERT_TRUE(doc);
+    QApplication::processEvents();
+    frame->SelectStampModel(Face(doc).m_strModel);  // as the view's paint does
+    ASSERT_EQ(frame->m_comboModel->currentIndex(), 0);
+    ASSERT_FALSE(doc->IsModified());
+
+    // The model already chosen, picked again from the list's pop-up: no change.
+    QComboBox* models = frame->m_comboModel;
+    models->setFocus();
+    models->showPopup();
+    QApplication::processEvents();
+    const QRect chosen = models->view()->visualRect(models->model()->index(0, 0));
+    QTest::mouseClick(models->view()->viewport(), Qt::LeftButton, {}, chosen.center());
+    QApplication::processEvents();
+    EXPECT_EQ(Face(doc).m_strModel, "M54");
+    EXPECT_FALSE(doc->IsModified());
+
+    // M60 by the keyboard in the focused list: the face grows, the document is modified, no undo step.
+    const int steps = Steps();
+    models->setFocus();
+    QTest::keyClick(models, Qt::Key_Down);
+    QTest::keyClick(models, Qt::Key_Down);
+    EXPECT_EQ(Face(doc).m_strModel, "M60");
+    EXPECT_EQ(Face(doc).m_nWidth, 4000);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Steps(), steps);
+
+    // File > Close asks; No closes without saving, and the file still holds M54.
+    sink.answers = {IDNO};
+    frame->OnCommand(ID_FILE_CLOSE);
+    Flush();
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].text, "Save changes to Badge.glf?");
+    EXPECT_EQ(DocManager().GetOpenDocumentCount(), 0);
+    doc = dynamic_cast<CGlyphoryDoc*>(DocManager().OpenDocumentFile(path));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(Face(doc).m_strModel, "M54");
+}
+
+TEST_F(ToolbarValues, TheWheelOverAListActsOnlyWhileTheListHasTheFocus)
+{
+    OpenWithSelectedText();
+    frame->SelectStampModel("M54");
+    const QString font = text->m_chars.GetHead()->m_strFace;
+    const int fontEntry = frame->m_comboFont->currentIndex();
+    const int steps = Steps();
+
+    // The face has the focus: notches over either list change neither list nor face.
+    View()->setFocus();
+    for (QComboBox* list : {frame->m_comboModel, frame->m_comboFont})
+        for (int delta : {-120, -120, 120})
+            MouseWheel(list, delta);
+    EXPECT_TRUE(View()->hasFocus());
+    EXPECT_EQ(frame->m_comboModel->currentIndex(), 0);
+    EXPECT_EQ(Face(doc).m_strModel, "M54");
+    EXPECT_EQ(Face(doc).m_nWidth, 2500);
+    EXPECT_EQ(frame->m_comboFont->currentIndex(), fontEntry);
+    EXPECT_EQ(text->m_chars.GetHead()->m_strFace, font);
+    EXPECT_EQ(Steps(), steps);
+
+    // A list the operator clicked into takes the wheel: the next model.
+    QTest::mouseClick(frame->m_comboModel, Qt::LeftButton);
+    frame->m_comboModel->hidePopup();
+    ASSERT_TRUE(frame->m_comboModel->hasFocus());
+    MouseWheel(frame->m_comboModel, -120);
+    EXPECT_EQ(frame->m_comboModel->currentIndex(), 1);
+    EXPECT_EQ(Face(doc).m_strModel, frame->m_comboModel->currentText().section(u' ', 0, 0));
+}
+
+TEST_F(ToolbarValues, TabAndShiftTabApplyTheFieldAndKeepTheFocusInIt)
+{
+    OpenWithSelectedText();
+    text->m_bSelected = FALSE;
+    CItem* line = AddSelectedLine();  // 1 to 6 mm across, 2 to 7 mm down
+    frame->UpdatePositionToolbar(line);
+    auto type = [](QLineEdit* edit, const char* value, int key, Qt::KeyboardModifiers modifiers = {}) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(value));
+        QTest::keyClick(edit, Qt::Key(key), modifiers);
+    };
+
+    // Tab applies Left and the focus stays; a second Tab applies Left again, not a stale field.
+    type(frame->m_editLeft, "0.1", Qt::Key_Tab);
+    EXPECT_EQ(line->m_rect.left, 10);
+    EXPECT_EQ(line->m_rect.right, 510);
+    EXPECT_TRUE(frame->m_editLeft->hasFocus());
+    QTest::keyClick(frame->m_editLeft, Qt::Key_Tab);
+    EXPECT_EQ(line->m_rect.left, 10);
+    EXPECT_EQ(line->m_rect.right, 510);
+
+    // Shift+Tab applies as well.
+    type(frame->m_editLeft, "0.2", Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(line->m_rect.left, 20);
+    EXPECT_TRUE(frame->m_editLeft->hasFocus());
+
+    // The repaint refills every field from the item, so Tab in another field moves nothing back.
+    QApplication::processEvents();
+    EXPECT_EQ(frame->m_editLeft->text(), "0.2mm");
+    EXPECT_EQ(frame->m_editRight->text(), "5.2mm");
+    frame->m_editRight->setFocus();
+    QTest::keyClick(frame->m_editRight, Qt::Key_Tab);
+    EXPECT_EQ(line->m_rect.left, 20);
+    EXPECT_EQ(line->m_rect.right, 520);
+
+    // The text and line bars' fields keep the focus too.
+    for (QLineEdit* edit : {frame->m_editFontSize, frame->m_editThickness}) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_TRUE(edit->hasFocus()) << edit->property("commandId").toUInt();
+    }
+}
+
+TEST_F(ToolbarValues, TheFaceReadsEveryFieldWithinTheLimit)
+{
+    using Getter = double (CMainFrame::*)();
+    const std::pair<QLineEdit* CMainFrame::*, Getter> fields[] = {
+        {&CMainFrame::m_editFontSize, &CMainFrame::GetFontSizeValue},
+        {&CMainFrame::m_editLeading, &CMainFrame::GetLeadingValue},
+        {&CMainFrame::m_editCharGap, &CMainFrame::GetCharGapValue},
+        {&CMainFrame::m_editHScale, &CMainFrame::GetHorizontalScaleValue},
+        {&CMainFrame::m_editVScale, &CMainFrame::GetVerticalScaleValue},
+        {&CMainFrame::m_editThickness, &CMainFrame::GetLineThicknessValue},
+        {&CMainFrame::m_editLeft, &CMainFrame::GetLeftValue},
+        {&CMainFrame::m_editTop, &CMainFrame::GetTopValue},
+        {&CMainFrame::m_editRight, &CMainFrame::GetRightValue},
+        {&CMainFrame::m_editBottom, &CMainFrame::GetBottomValue},
+        {&CMainFrame::m_editCenterX, &CMainFrame::GetCenterXValue},
+        {&CMainFrame::m_editCenterY, &CMainFrame::GetCenterYValue},
+        {&CMainFrame::m_editWidth, &CMainFrame::GetWidthValue},
+        {&CMainFrame::m_editHeight, &CMainFrame::GetHeightValue},
+    };
+    const std::pair<const char*, double> texts[] = {
+        {"1e9", 100000}, {"-1e9", -100000}, {"1e400", 100000}, {"99999.5", 99999.5}, {"x", 0},
+    };
+    for (const auto& [edit, getter] : fields)
+        for (const auto& [typed, read] : texts) {
+            (frame.get()->*edit)->setText(QString::fromLatin1(typed));
+            EXPECT_DOUBLE_EQ((frame.get()->*getter)(), read)
+                << (frame.get()->*edit)->property("commandId").toUInt() << " " << typed;
+        }
+    // A position fraction over 0 reads as the limit, and 0 over 0 as no number.
+    frame->m_editTop->setText("1/0");
+    EXPECT_DOUBLE_EQ(frame->GetTopValue(), 100000);
+    frame->m_editTop->setText("0/0");
+    EXPECT_DOUBLE_EQ(frame->GetTopValue(), 0);
 }
 
 }  // namespace

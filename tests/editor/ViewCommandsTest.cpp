@@ -416,6 +416,43 @@ TEST_F(ViewCommands, FillWithDotsAndReversal)
     EXPECT_FALSE(frame->QueryCmdUI(ID_EDIT_REDO).m_bEnabled);
 }
 
+TEST_F(ViewCommands, EachAlignmentButtonSetsItsAlignment)
+{
+    struct Case {
+        UINT id;
+        int align, textMode;
+    } cases[] = {
+        {ID_ALIGN_LEFT, 1, 0},     {ID_ALIGN_CENTER, 2, 0}, {ID_ALIGN_RIGHT, 3, 0},
+        {ID_ALIGN_JUSTIFY, 4, 0},  {ID_RIGHT_TO_LEFT, 3, 1}, {ID_LIGATURE, 1, 2},
+    };
+    for (const Case& c : cases) {
+        Items items = ResetFace();
+        Face().m_nAlign = 0;
+        // The text being edited: its paragraph and new text take the alignment.
+        MakeCurrent(Face(), items.text, false);
+        items.text->m_pCaret = items.text->m_chars.GetTail();
+        Click(c.id);
+        EXPECT_EQ(Face().m_nAlign, c.align) << c.id;
+        EXPECT_EQ(items.text->m_chars.GetHead()->m_nAlign, c.align) << c.id;
+        EXPECT_EQ(items.text->m_nMode, c.textMode) << c.id;
+        EXPECT_TRUE(frame->QueryCmdUI(c.id).m_nCheck) << c.id;
+    }
+}
+
+TEST_F(ViewCommands, FillTurnsOnlyTheRectanglesAndEllipsesOfTheSelection)
+{
+    Items items = ResetFace();
+    for (CItem* item : Face().m_items)
+        item->m_bSelected = TRUE;
+    Face().m_pCurrent = items.rectangle;
+    Click(ID_FILL);
+    EXPECT_TRUE(items.rectangle->m_bFill);
+    EXPECT_TRUE(items.ellipse->m_bFill);
+    // A text's fill flag is its reversal: it stays.
+    for (const CItem* item : {items.text, items.curved, items.line, items.image})
+        EXPECT_FALSE(item->m_bFill) << item->m_nKind;
+}
+
 TEST_F(ViewCommands, AutoSizeAndManualSwitchTheDefaultOrTheTextItem)
 {
     Items items = ResetFace();
@@ -463,6 +500,41 @@ TEST_F(ViewCommands, AutoSizeAndManualSwitchTheDefaultOrTheTextItem)
     Click(ID_MANUAL_SIZE);
     EXPECT_FALSE(items.text->m_bAutoSize);
     EXPECT_EQ(view.m_bAutoSizeDefault, 0);
+}
+
+TEST_F(ViewCommands, AutoSizeOnAnAutoSizeTextStopsAfterItsStepAndManualKeepsTheCharacters)
+{
+    Items items = ResetFace();
+    CItem* text = items.text;
+    // A boxed Auto Size text being edited, B selected, its box lower than its characters.
+    auto edit = [&] {
+        MakeCurrent(Face(), text, false);
+        text->SelectAllChars(FALSE);
+        text->m_chars.GetTail()->m_bSelected = TRUE;
+        text->m_pCaret = text->m_chars.GetTail();
+        text->m_rect.bottom = 500;
+        text->m_bDirty = FALSE;
+    };
+    text->m_bAutoSize = TRUE;
+    edit();
+    const int steps = doc->m_UndoSnapshots.GetCount();
+    Click(ID_AUTO_SIZE);
+    EXPECT_EQ(doc->m_UndoSnapshots.GetCount(), steps + 1);
+    EXPECT_TRUE(text->m_bAutoSize);
+    EXPECT_FALSE(text->m_bSelected);
+    EXPECT_EQ(text->m_pCaret, text->m_chars.GetTail());
+    EXPECT_EQ(text->GetSelectedCharCount(), 1);
+    EXPECT_EQ(text->m_rect.bottom, 500);
+    EXPECT_FALSE(text->m_bDirty);
+
+    // Manual with characters selected: the text goes on being edited with them.
+    edit();
+    Click(ID_MANUAL_SIZE);
+    EXPECT_FALSE(text->m_bAutoSize);
+    EXPECT_FALSE(text->m_bSelected);
+    EXPECT_EQ(text->GetSelectedCharCount(), 1);
+    EXPECT_TRUE(text->m_chars.GetTail()->m_bSelected);
+    EXPECT_EQ(text->m_pCaret, text->m_chars.GetTail());
 }
 
 TEST_F(ViewCommands, ToolsSetTheModeAndTheSelectionToolEndsTextEditing)

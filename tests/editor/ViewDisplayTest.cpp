@@ -9,8 +9,11 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QAbstractButton>
 #include <QTest>
 #include <QToolBar>
+
+#include <cstring>
 
 #include "app/CommandIds.h"
 #include "app/DocManager.h"
@@ -174,6 +177,120 @@ TEST_F(ViewDisplay, ADamagedFaceSizePaintsAtEveryZoom)
         }
         EXPECT_EQ(view->m_nZoom, 6);
     }
+}
+
+// Text of size pt in the font of the first text, boxed or sized to fit its box.
+CItem* AddText(CStamper& face, const QString& text, RECT rect, double pt, BOOL autoSize)
+{
+    auto* item = new CItem;
+    item->m_nKind = kItemText;
+    item->m_nLayout = 1;
+    item->m_rect = rect;
+    item->m_bAutoSize = autoSize;
+    for (int i = -1; i < int(text.size()); ++i) {
+        auto* c = new CChar;
+        c->m_nCode = i < 0 ? 0 : text.at(i).unicode();
+        c->m_strFace = QStringLiteral("Arial");
+        c->m_dSize = pt;
+        c->m_dLeading = pt * 1.2;
+        item->m_chars.AddTail(c);
+    }
+    face.m_items.AddTail(item);
+    return item;
+}
+
+// A picture of width x height pixels over rect: grey bars, or 1-bit stripes.
+CItem* AddPicture(CStamper& face, int width, int height, bool grey, RECT rect)
+{
+    auto* item = new CItem;
+    item->m_nKind = kItemImage;
+    item->m_rect = rect;
+    item->m_nImageWidth = width;
+    item->m_nImageHeight = height;
+    item->m_bGreyImage = grey;
+    const int row = int(ImageRowBytes(width, grey));
+    BYTE* bits = item->AllocImage(row * height);
+    for (int y = 0; y < height; ++y)
+        for (int b = 0; b < row; ++b)
+            bits[y * row + b] = grey ? (b % 4 == 3 ? 0 : BYTE((b / 4) * 255 / width)) : BYTE(y % 6 < 3 ? 0xC3 : 0x3C);
+    face.m_items.AddTail(item);
+    return item;
+}
+
+// What the text layouts leave in the face: the items' boxes and the characters' places and sizes.
+QByteArray LaidOut(const CStamper& face)
+{
+    QByteArray bytes;
+    auto add = [&](const auto& v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    for (const CItem* item : face.m_items) {
+        add(item->m_rect);
+        for (const CChar* c : item->m_chars) {
+            add(c->m_rcBox);
+            add(c->m_rcCaret);
+            add(c->m_nBaseline);
+            add(c->m_dSize);
+        }
+    }
+    return bytes;
+}
+
+// The pixels in which two client areas of one size differ.
+int DifferingPixels(const CBitmap& a, const CBitmap& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return -1;
+    int differ = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            differ += std::memcmp(a.Row(y) + x * 4, b.Row(y) + x * 4, 3) != 0;
+    return differ;
+}
+
+TEST_F(ViewDisplay, AZoomStepShowsWhatAFreshViewShows)
+{
+    // Auto-size and edited text, a selected 1-bit picture and a grey one on the M54 face.
+    CStamper& face = Face(doc);
+    AddText(face, QStringLiteral("Quarnefold"), RECT {200, 100, 1400, 500}, 8, TRUE);
+    CItem* edited = AddText(face, QStringLiteral("Inkrune 1344"), RECT {200, 600, 1400, 600}, 7, FALSE);
+    edited->m_pCaret = edited->m_chars.GetTail();
+    face.m_pCurrent = edited;
+    AddPicture(face, 120, 80, false, RECT {1500, 100, 2000, 500})->m_bSelected = TRUE;
+    AddPicture(face, 90, 60, true, RECT {1700, 550, 2400, 1000});
+    frame->resize(900, 600);
+    QApplication::processEvents();
+    CGlyphoryView* view = View();
+    view->setFocus();
+    Paint();
+
+    // Up to 4.0 and down to 0.25 with the zoom keys, the bars coming and going on the way.
+    const Qt::KeyboardModifiers keypad = Qt::ControlModifier | Qt::KeypadModifier;
+    const int steps[] = {1, 1, 1, -1, -1, -1, -1, -1, -1, 1, 1, 1};
+    for (int step : steps) {
+        const int zoom = view->m_nZoom + step;
+        SCOPED_TRACE(zoom);
+        // The idle moment: the steps beside are drawn ahead, and the face keeps its layout.
+        const QByteArray layout = LaidOut(face);
+        QTRY_VERIFY_WITH_TIMEOUT(view->ZoomStepsPrepared(), 20000);
+        EXPECT_TRUE(LaidOut(face) == layout) << "the drawing ahead laid the face's own text out";
+        const ViewMapping expected = view->MappingAfterStep(zoom);
+        QTest::keyClick(view, step > 0 ? Qt::Key_Plus : Qt::Key_Minus, keypad);
+        ASSERT_EQ(view->m_nZoom, zoom);
+        QApplication::processEvents();
+        Paint();
+        EXPECT_TRUE(view->CurrentMapping() == expected);
+        EXPECT_EQ(view->verticalScrollBar()->isVisible(), zoom > 3);
+
+        // A window of the same size opened at that zoom and scroll position shows the same.
+        const ViewMapping now = view->CurrentMapping();
+        FixedView fresh(*doc, now.client.width(), now.client.height());
+        fresh.view->m_nZoom = zoom;
+        fresh.view->SetScrollSizes(view->GetTotalSize());
+        fresh.view->ScrollToPosition(now.scroll);
+        fresh.view->viewport()->repaint();
+        ASSERT_TRUE(fresh.view->CurrentMapping() == now);
+        EXPECT_EQ(DifferingPixels(fresh.view->ClientPixels(), view->ClientPixels()), 0);
+    }
+    EXPECT_EQ(view->m_nZoom, 3);
 }
 
 TEST_F(ViewDisplay, FirstPaintGivesAPictureDocumentItsGlfName)
@@ -461,8 +578,11 @@ TEST_F(Splash, ShowsAtStartAndClosesWhenItsTimeIsUp)
     ASSERT_TRUE(splash);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(splash->size(), QSize(322, 117));
-    splash->OnTimer();
-    EXPECT_FALSE(CSplashWnd::s_pInstance);
+    // Its one timer, 700 ms, closes it.
+    EXPECT_TRUE(splash->m_timer.isActive());
+    EXPECT_TRUE(splash->m_timer.isSingleShot());
+    EXPECT_EQ(splash->m_timer.interval(), 700);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CSplashWnd::s_pInstance; }, 20000));
     EditorFixture::Flush();
     // Opened at most once.
     CSplashWnd::OpenOnce(frame.get());
@@ -480,6 +600,24 @@ TEST_F(Splash, TheFirstClickIsSwallowedAndTheSecondRunsNew)
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_FALSE(CSplashWnd::s_pInstance);
     EXPECT_EQ(DocManager().GetOpenDocumentCount(), 0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(DocManager().GetOpenDocumentCount(), 1);
+}
+
+TEST_F(Splash, ThePressClosesItAndNeitherItNorItsReleaseReachesTheButton)
+{
+    WritePicture();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(CSplashWnd::s_pInstance);
+    QApplication::processEvents();
+    auto* button = qobject_cast<QAbstractButton*>(NewButton());
+    ASSERT_TRUE(button);
+    QTest::mousePress(button, Qt::LeftButton);
+    EXPECT_FALSE(CSplashWnd::s_pInstance);  // at the press, before any release
+    EXPECT_FALSE(button->isDown());
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_EQ(DocManager().GetOpenDocumentCount(), 0);
+    // The next press and release act.
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(DocManager().GetOpenDocumentCount(), 1);
 }

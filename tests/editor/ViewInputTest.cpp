@@ -3,12 +3,14 @@
 // typing with the toolbar values, the view's own keys before the accelerators, the right-click
 // menu of an image, and dropped files.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 
@@ -73,6 +75,14 @@ struct ViewInput : EditorFixture {
                 text += QChar(c->m_nCode);
         return text;
     }
+    // A text made with the Type Tool from one corner to the other and typed, being edited.
+    CItem* TypeText(POINT from, POINT to, const QString& text)
+    {
+        View()->m_nMode = kModeTypeTool;
+        Drag(from, to);
+        Type(text);
+        return face().m_pCurrent;
+    }
     CItem* AddShape(int kind, RECT rect, bool selected)
     {
         face().AddShape(rect.left, rect.top, kind);
@@ -134,6 +144,38 @@ TEST_F(ViewInput, ToolsCreateItemsAndRemoveThoseTooSmall)
     view->m_nMode = kModeRectangleTool;
     Drag({500, 500}, {510, 510});
     EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(ViewInput, EveryToolDrawsItsItemInEveryDirection)
+{
+    CGlyphoryView* view = View();
+    const POINT from {1250, 550};
+    struct Tool {
+        int mode, kind;
+    } tools[] = {{kModeTypeTool, kItemText}, {kModeCurveTool, kItemCurvedText}, {kModeLineTool, kItemLine},
+                 {kModeRectangleTool, kItemRectangle}, {kModeEllipseTool, kItemEllipse}};
+    const POINT directions[] = {{700, 400}, {-700, 400}, {700, -400}, {-700, -400}};
+    for (const Tool& tool : tools)
+        for (const POINT& d : directions) {
+            face().DeleteAll();
+            face().m_pCurrent = nullptr;
+            view->m_nMode = tool.mode;
+            const POINT to {from.x + d.x, from.y + d.y};
+            Drag(from, to);
+            ASSERT_EQ(face().m_items.GetCount(), 1) << tool.mode << " " << d.x << "," << d.y;
+            const CItem* item = face().m_items.GetTail();
+            EXPECT_EQ(item->m_nKind, tool.kind);
+            // A line keeps its ends as drawn; every other item spans the press and the release.
+            const RECT expected = tool.kind == kItemLine
+                                      ? RECT {from.x, from.y, to.x, to.y}
+                                      : RECT {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                                              std::max(from.y, to.y)};
+            const RECT& r = item->m_rect;
+            EXPECT_NEAR(r.left, expected.left, 6) << tool.mode << " " << d.x << "," << d.y;
+            EXPECT_NEAR(r.top, expected.top, 6) << tool.mode << " " << d.x << "," << d.y;
+            EXPECT_NEAR(r.right, expected.right, 6) << tool.mode << " " << d.x << "," << d.y;
+            EXPECT_NEAR(r.bottom, expected.bottom, 6) << tool.mode << " " << d.x << "," << d.y;
+        }
 }
 
 TEST_F(ViewInput, TypeToolThenTypingTakesTheBarsValues)
@@ -351,6 +393,208 @@ TEST_F(ViewInput, TextEditingByMouse)
     // Leaving the box with the mouse ends text editing mode.
     Move({2400, 1050});
     EXPECT_EQ(view->m_nMode, kModeSelect);
+}
+
+TEST_F(ViewInput, TheSecondClickIntoATextPlacesTheCaretForTyping)
+{
+    CGlyphoryView* view = View();
+    CItem* text = TypeText({300, 200}, {2200, 900}, "ab");
+    // Editing ends with a click on empty canvas: nothing is selected, nothing current.
+    Key(Qt::Key_Escape);
+    Move({2400, 1050});
+    Press({2400, 1050});
+    Release({2400, 1050});
+    ASSERT_EQ(face().m_pCurrent, nullptr);
+    ASSERT_FALSE(text->m_bSelected);
+    View()->viewport()->repaint();  // the layout places the characters
+    const POINT in {(text->m_rect.left + text->m_rect.right) / 2, (text->m_rect.top + text->m_rect.bottom) / 2};
+
+    // Two clicks without a move between them, then typing; and a quick double click.
+    struct Road {
+        const char* what;
+        bool doubleClick;
+    } roads[] = {{"click, click", false}, {"double click", true}};
+    for (const Road& road : roads) {
+        face().SelectAll(FALSE);
+        view->m_nMode = kModeSelect;
+        const QString before = TextOf(text);
+        QTest::mouseClick(Port(), Qt::LeftButton, {}, At(in));
+        EXPECT_TRUE(text->m_bSelected) << road.what;
+        if (road.doubleClick) {
+            QTest::mousePress(Port(), Qt::LeftButton, {}, At(in));
+            QTest::mouseDClick(Port(), Qt::LeftButton, {}, At(in));
+            QTest::mouseRelease(Port(), Qt::LeftButton, {}, At(in));
+        } else {
+            QTest::mouseClick(Port(), Qt::LeftButton, {}, At(in));
+        }
+        EXPECT_EQ(face().m_pCurrent, text) << road.what;
+        EXPECT_TRUE(text->m_pCaret) << road.what;
+        EXPECT_EQ(view->m_nMode, kModeTextEdit) << road.what;
+        Type("z");
+        EXPECT_EQ(TextOf(text).size(), before.size() + 1) << road.what;
+        EXPECT_TRUE(TextOf(text).contains(u'z')) << road.what;
+    }
+}
+
+TEST_F(ViewInput, BackspaceInsideATextDeletesBeforeTheCaretAndTypingGoesOnThere)
+{
+    CItem* text = TypeText({300, 200}, {2200, 900}, "abc");
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(TextOf(text), "ac");
+    Type("x");
+    EXPECT_EQ(TextOf(text), "axc");
+}
+
+TEST_F(ViewInput, TextCopiedAndPastedByKeysUsesTheSystemsLineEnds)
+{
+    CItem* text = TypeText({300, 200}, {2200, 900}, "ab");
+    Key(Qt::Key_Return);
+    Type("cd");
+    for (int i = 0; i < 4; ++i)
+        Key(Qt::Key_Left, Qt::ShiftModifier);  // b, the line end, c, d
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "b\ncd");
+    // Pasted back over the selection: the same paragraphs.
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(TextOf(text), QString("ab\rcd"));
+
+    // Lines from another program, with LF, CR LF or CR, become paragraphs.
+    QGuiApplication::clipboard()->setText("one\ntwo\r\nthree\rfour");
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(TextOf(text), QString("ab\rcdone\rtwo\rthree\rfour"));
+}
+
+TEST_F(ViewInput, ArrowKeysMoveTheSelectionATenthOfAMillimetre)
+{
+    CItem* r = AddShape(kItemRectangle, {1000, 500, 1500, 800}, true);
+    struct Arrow {
+        int key;
+        LONG dx, dy;
+    } arrows[] = {{Qt::Key_Left, -10, 0}, {Qt::Key_Right, 10, 0}, {Qt::Key_Up, 0, -10}, {Qt::Key_Down, 0, 10}};
+    for (const Arrow& a : arrows) {
+        r->m_rect = RECT {1000, 500, 1500, 800};
+        Key(a.key);
+        EXPECT_EQ(r->m_rect, (RECT {1000 + a.dx, 500 + a.dy, 1500 + a.dx, 800 + a.dy})) << a.key;
+    }
+}
+
+TEST_F(ViewInput, APressOnTheEditedTextsFrameSelectsAndMovesIt)
+{
+    CGlyphoryView* view = View();
+    CItem* text = TypeText({300, 200}, {1300, 700}, "ab");
+    ASSERT_TRUE(text->m_pCaret);
+    ASSERT_FALSE(text->m_bSelected);
+    View()->viewport()->repaint();
+    view->m_nMode = kModeSelect;
+    const RECT before = text->m_rect;
+    ClearHistory();
+
+    // The left side of its frame, half way down.
+    const POINT band {before.left, (before.top + before.bottom) / 2};
+    Press(band);
+    EXPECT_EQ(view->m_nMode, kModeMove);
+    EXPECT_TRUE(text->m_bSelected);
+    EXPECT_EQ(text->m_pCaret, nullptr);
+    Move({band.x + 300, band.y + 200});
+    Release({band.x + 300, band.y + 200});
+    EXPECT_NEAR(text->m_rect.left, before.left + 300, 6);
+    EXPECT_NEAR(text->m_rect.top, before.top + 200, 6);
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(ViewInput, TextBoxDragsRefitAfterwardsAndFreeTextShowsItsScaleMeanwhile)
+{
+    CGlyphoryView* view = View();
+    // A boxed text dragged by its corner: the box fits its text again after the release.
+    CItem* boxed = TypeText({300, 200}, {1300, 700}, "ab");
+    Key(Qt::Key_Escape);
+    View()->viewport()->repaint();
+    view->m_nMode = kModeSelect;
+    const RECT r = boxed->m_rect;
+    Press({r.right, r.bottom});
+    ASSERT_EQ(view->m_nMode, 18);
+    Move({r.right + 400, r.bottom + 300});
+    EXPECT_FALSE(boxed->m_bDirty);  // no refit while it is dragged
+    Release({r.right + 400, r.bottom + 300});
+    EXPECT_TRUE(boxed->m_bDirty);
+    View()->viewport()->repaint();
+    EXPECT_EQ(boxed->m_rect.bottom, boxed->m_chars.GetTail()->m_rcBox.bottom);
+
+    // A free-layout text: during a corner drag and a side drag the bars show its characters' size
+    // and scale as they follow the box.
+    face().DeleteAll();
+    face().AddText(500, 300, FALSE);
+    CItem* text = face().m_pCurrent;
+    text->m_rect = RECT {500, 300, 1500, 700};
+    text->m_nLayout = 0;
+    text->SelectAllChars(FALSE);
+    text->m_bSelected = TRUE;
+    auto reset = [&] {
+        text->m_rect = RECT {500, 300, 1500, 700};
+        for (CChar* c : text->m_chars) {
+            c->m_dSize = 10;
+            c->m_dWidthScale = 100;
+        }
+        frame->m_editFontSize->setText("99pt");
+        frame->m_editHScale->setText("99%");
+    };
+    // The number an edit shows.
+    auto shown = [](const QLineEdit* edit) { return edit->text().remove(QRegularExpression("[a-z%]")).toDouble(); };
+    const CChar* c = text->m_chars.GetHead();
+    reset();
+    Press({1500, 700});
+    ASSERT_EQ(view->m_nMode, 18);
+    Move({2000, 1000});  // 1.5 times as wide, 1.75 times as high
+    EXPECT_NEAR(c->m_dSize, 17.5, 0.3);
+    EXPECT_NEAR(c->m_dWidthScale, 85.7, 1);
+    EXPECT_NEAR(shown(frame->m_editFontSize), c->m_dSize, 0.05);
+    EXPECT_NEAR(shown(frame->m_editHScale), c->m_dWidthScale, 0.05);
+    Release({2000, 1000});
+    reset();
+    Press({1500, 500});
+    ASSERT_EQ(view->m_nMode, 13);
+    Move({2000, 500});  // 1.5 times as wide
+    EXPECT_NEAR(c->m_dWidthScale, 150, 1.5);
+    EXPECT_NEAR(shown(frame->m_editHScale), c->m_dWidthScale, 0.05);
+    EXPECT_NEAR(shown(frame->m_editFontSize), 10, 0.05);
+    Release({2000, 500});
+}
+
+TEST_F(ViewInput, ADotFilledPieIsHitWhereItIsDrawn)
+{
+    // The upper quarter of an ellipse, filled, then filled with dots by its key.
+    CItem* pie = AddShape(kItemEllipse, {500, 100, 2000, 1000}, true);
+    pie->m_bFill = TRUE;
+    pie->m_dStartAngle = 45;
+    pie->m_dEndAngle = 135;
+    frame->UpdateCmdUI();
+    Key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(pie->m_nArcDir, 10);
+    View()->viewport()->repaint();
+
+    // Drawn above the centre, empty below it.
+    const POINT drawn {1250, 300}, empty {1250, 800};
+    auto blackNear = [&](POINT at) {
+        const QPoint c = At(at);
+        const CBitmap& pixels = View()->ClientPixels();
+        for (int y = c.y() - 6; y <= c.y() + 6; ++y)
+            for (int x = c.x() - 6; x <= c.x() + 6; ++x) {
+                const BYTE* p = pixels.Row(y) + x * 4;
+                if (p[0] == 0 && p[1] == 0 && p[2] == 0)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(blackNear(drawn));
+    EXPECT_FALSE(blackNear(empty));
+    face().SelectAll(FALSE);
+    Press(empty);
+    Release(empty);
+    EXPECT_FALSE(pie->m_bSelected);
+    Press(drawn);
+    Release(drawn);
+    EXPECT_TRUE(pie->m_bSelected);
 }
 
 TEST_F(ViewInput, TheViewsOwnKeys)

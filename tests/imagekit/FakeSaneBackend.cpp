@@ -2,6 +2,8 @@
 // LD_LIBRARY_PATH. One device, "fake:scanner", with a source option (Flatbed or ADF) and nothing
 // else: no mode, no resolution. Page n of a run is 8n x 5n black grey pixels.
 //   FAKE_SANE_PAGES  pages in the feeder (default 1); when set, the source starts as "ADF"
+//   FAKE_SANE_GREYS  grey values separated by commas: column x of every row takes value x (the
+//                    last one for the columns beyond them) in place of black
 //   FAKE_SANE_HANG   devices, open, start, read, cancel or exit: that call never returns
 //   FAKE_SANE_DIE    start or read: the process dies in that call
 #include <sane/sane.h>
@@ -9,6 +11,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -28,6 +31,19 @@ void Trouble(const char* step)
         raise(SIGKILL);
     while (Is("FAKE_SANE_HANG", step))
         pause();
+}
+
+// The grey values of FAKE_SANE_GREYS, none when it is not set.
+std::vector<SANE_Byte> ColumnGreys()
+{
+    std::vector<SANE_Byte> greys;
+    const char* text = std::getenv("FAKE_SANE_GREYS");
+    while (text && *text) {
+        char* end = nullptr;
+        greys.push_back(SANE_Byte(std::strtol(text, &end, 10)));
+        text = *end == ',' ? end + 1 : nullptr;
+    }
+    return greys;
 }
 
 int FeederPages()
@@ -141,6 +157,11 @@ SANE_Status sane_fake_start(SANE_Handle)
     g_scanner.width = 8 * n;
     g_scanner.height = 5 * n;
     g_scanner.page.assign(std::size_t(g_scanner.width * g_scanner.height), 0);
+    const std::vector<SANE_Byte> greys = ColumnGreys();
+    if (!greys.empty())
+        for (int y = 0; y < g_scanner.height; ++y)
+            for (int x = 0; x < g_scanner.width; ++x)
+                g_scanner.page[std::size_t(y * g_scanner.width + x)] = greys[std::min(std::size_t(x), greys.size() - 1)];
     g_scanner.sent = 0;
     g_scanner.scanning = true;
     return SANE_STATUS_GOOD;

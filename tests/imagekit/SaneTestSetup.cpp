@@ -63,7 +63,7 @@ void SaneSetup::UseFakeBackend(const std::map<std::string, QByteArray>& behaviou
     WriteDllConf("fake");
     const QByteArray folder = GLYPHORY_FAKE_SANE_DIR;
     Set("LD_LIBRARY_PATH", &folder);
-    for (const char* name : {"FAKE_SANE_PAGES", "FAKE_SANE_HANG", "FAKE_SANE_DIE"}) {
+    for (const char* name : {"FAKE_SANE_PAGES", "FAKE_SANE_GREYS", "FAKE_SANE_HANG", "FAKE_SANE_DIE"}) {
         const auto found = behaviour.find(name);
         Set(name, found == behaviour.end() ? nullptr : &found->second);
     }

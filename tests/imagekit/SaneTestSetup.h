@@ -19,8 +19,8 @@ public:
 
     // SANE's test backend with this test.conf.
     void UseTestBackend(const QByteArray& testConf);
-    // The fake backend, with FAKE_SANE_PAGES, FAKE_SANE_HANG and FAKE_SANE_DIE as given (the others
-    // unset).
+    // The fake backend, with FAKE_SANE_PAGES, FAKE_SANE_GREYS, FAKE_SANE_HANG and FAKE_SANE_DIE as
+    // given (the others unset).
     void UseFakeBackend(const std::map<std::string, QByteArray>& behaviour = {});
     // How long the kit lets its helper stay silent.
     void SetTimeLimit(int milliseconds);

@@ -1,16 +1,66 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QSysInfo>
+#include <QTest>
 #include <QThread>
+#include <QWindow>
 
+#include <functional>
+
+#include "installer/RigwellApp.h"
 #include "installer/RigwellDlg.h"
 
 namespace {
+
+TEST(Rigwell, VersionBlockNamesTheProgram)
+{
+    const QString name = QCoreApplication::applicationName(), version = QCoreApplication::applicationVersion();
+    {
+        CRigwellApp app;
+        EXPECT_EQ(QCoreApplication::applicationName(), "Rigwell");
+        EXPECT_EQ(QCoreApplication::applicationVersion(), "1.0.0.1");
+    }
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setApplicationVersion(version);
+}
+
+// Enter, Esc and the window's close command, as the window system delivers them, leave the window
+// open; it ends through its timer only, with 0.
+TEST(RigwellWindow, KeysAndTheCloseCommandDoNothing)
+{
+    CRigwellDlg dlg;
+    QSignalSpy finished(&dlg, &QDialog::finished);
+    dlg.open();  // its timer starts; nothing runs it until the events below are delivered
+    QWindow* window = dlg.windowHandle();
+    ASSERT_TRUE(window);
+    auto key = [&](Qt::Key k) {
+        // Delivered at once, without running the event loop in which the timer would end the window.
+        qt_handleKeyEvent(window, QEvent::KeyPress, k, Qt::NoModifier);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, k, Qt::NoModifier);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"Esc", [&] { key(Qt::Key_Escape); }},
+        {"Enter", [&] { key(Qt::Key_Return); }},
+        {"keypad Enter", [&] { key(Qt::Key_Enter); }},
+        {"close command", [&] { window->close(); }},
+    };
+    for (const auto& [what, act] : cases) {
+        SCOPED_TRACE(what);
+        act();
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(finished.size(), 0);
+    }
+    ASSERT_TRUE(finished.size() == 1 || finished.wait(10000));
+    EXPECT_EQ(finished.at(0).at(0).toInt(), 0);
+    EXPECT_FALSE(dlg.isVisible());
+}
 
 TEST(Rigwell, InstallerByArchitecture)
 {

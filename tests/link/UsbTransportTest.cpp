@@ -55,10 +55,19 @@ TEST(UsbEndpointScanTest, TheLastBulkPipeOfEachDirectionUntilAnInterruptIn)
     }
 }
 
+// The text as Windows writes a "Unicode" file: UTF-16LE after its mark.
+std::string Utf16(const std::string& ascii)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii)
+        bytes += {c, '\0'};
+    return bytes;
+}
+
 TEST(UsbIdsTest, HeatlinkIniSectionUsb)
 {
     struct Case {
-        const char* text;
+        std::string text;
         bool ok;
         uint16_t vendor, product;
     };
@@ -73,12 +82,18 @@ TEST(UsbIdsTest, HeatlinkIniSectionUsb)
         {"[USB]\nVendorId=0\nProductId=3\n", false, 0, 0},
         {"[USB]\nVendorId=\nProductId=3\n", false, 0, 0},
         {"", false, 0, 0},
+        // Read as every INI file of the suite is: marks, UTF-16, quotes.
+        {"\xEF\xBB\xBF[USB]\r\nVendorId=1a2b\r\nProductId=00C3\r\n", true, 0x1A2B, 0x00C3},
+        {Utf16("[USB]\r\nVendorId=1a2b\r\nProductId=00C3\r\n"), true, 0x1A2B, 0x00C3},
+        {"[USB]\nVendorId=\"1a2b\"\nProductId=' 0x00C3 '\n", false, 0, 0},  // the quotes keep the spaces
+        {"[USB]\nVendorId=\"1a2b\"\nProductId='0x00C3'\n", true, 0x1A2B, 0x00C3},
+        {"; f\xFCr die Maschine\r\n[ USB ]\r\nVendorId = 1a2b\r\nProductId\t=\t7\r\n", true, 0x1A2B, 7},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string path = dir.filePath("Heatlink.ini").toStdString();
-        std::ofstream(path, std::ios::trunc) << c.text;
+        std::ofstream(path, std::ios::trunc | std::ios::binary) << c.text;
         uint16_t vendor = 0, product = 0;
         EXPECT_EQ(ReadUsbIds(path, &vendor, &product), c.ok);
         if (c.ok) {
@@ -304,6 +319,13 @@ TEST_F(UsbLinkTest, FailedWriteIsALinkError)
     }
     EXPECT_EQ(Send(Frame(0x0001, 0)), QX_LINK_FAILED);
     EXPECT_EQ(Send(Frame(0x0001, 0)), QX_LINK_FAILED);
+}
+
+TEST_F(UsbLinkTest, HeatlinkIniSavedAsUnicodeFindsTheMachine)
+{
+    std::ofstream(ini, std::ios::trunc | std::ios::binary) << Utf16("[USB]\r\nVendorId=\"1A2B\"\r\nProductId=3C4D\r\n");
+    ASSERT_EQ(Open(), QX_OK);
+    EXPECT_EQ(Send(Frame(0x0001, 0)), QX_OK);
 }
 
 TEST_F(UsbLinkTest, OpenFailuresGiveMinusTwo)

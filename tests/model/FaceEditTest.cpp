@@ -425,6 +425,16 @@ TEST(FaceArrange, AlignToTheCurrentItem)
         EXPECT_EQ(unselected->m_rect, (RECT{700, 700, 705, 705}));
     }
 
+    // An even l + r with an odd width: the halves truncate apart, (0 + 100) / 2 - 11 / 2 = 45,
+    // where (0 + 100 - 11) / 2 would give 44.
+    {
+        CStamper face;
+        face.m_pCurrent = AddBox(face, 0, 50, 100, 51);
+        CItem* item = AddBox(face, 500, 300, 11, 20);
+        face.AlignSelected(2);
+        EXPECT_EQ(item->m_rect, (RECT{45, 300, 56, 320}));
+    }
+
     // Without a current item the reference is the origin.
     CStamper face;
     for (int left : {300, 700, 1100})

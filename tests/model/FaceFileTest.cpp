@@ -94,6 +94,9 @@ GlfBytes::Char BuilderCharOf(const CChar& c)
     ch.size = c.m_dSize;
     ch.leading = c.m_dLeading;
     ch.gap = c.m_dCharGap;
+    ch.italic = c.m_bItalic;
+    ch.bold = c.m_bBold;
+    ch.underline = c.m_bUnderline;
     return ch;
 }
 
@@ -141,6 +144,39 @@ TEST(GlfLayout, ATextItemCarriesTheClassTagsAndTheStartMarker)
     EXPECT_EQ(bytes.count(charTag), 1);
     EXPECT_LT(bytes.indexOf(itemTag), bytes.indexOf(charTag));
     EXPECT_EQ(bytes.count(QByteArray::fromHex("0380")), 2);
+}
+
+TEST(GlfLayout, ItalicBoldAndUnderlineEachHaveTheirField)
+{
+    std::unique_ptr<CStamper> face = MakeFace();
+    CItem* text = MakeTextItem(QStringLiteral("IBU"));
+    face->m_items.AddTail(text);
+    text->m_chars.At(1)->m_bItalic = TRUE;
+    text->m_chars.At(2)->m_bBold = TRUE;
+    text->m_chars.At(3)->m_bUnderline = TRUE;
+
+    // Written: italic, bold, underline in that order after the alignment.
+    GlfBytes expected;
+    expected.face().count(1).newClass("CItem").item(BuilderItemOf(*text)).count(4);
+    expected.newClass("CChar").chr(BuilderCharOf(*text->m_chars.At(0)));
+    for (int i = 1; i <= 3; ++i)
+        expected.classRef(3).chr(BuilderCharOf(*text->m_chars.At(i)));
+    EXPECT_EQ(SaveFace(*face), expected.b);
+
+    // Read from those bytes: each character has its one flag back.
+    std::unique_ptr<CStamper> back = LoadFace(expected.b);
+    ASSERT_EQ(back->m_items.GetCount(), 1);
+    const CItem& read = *back->m_items.GetHead();
+    ASSERT_EQ(read.m_chars.GetCount(), 4);
+    struct Flags {
+        BOOL italic, bold, underline;
+    } flags[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        const CChar& c = *read.m_chars.At(i);
+        EXPECT_EQ(c.m_bItalic, flags[i].italic) << i;
+        EXPECT_EQ(c.m_bBold, flags[i].bold) << i;
+        EXPECT_EQ(c.m_bUnderline, flags[i].underline) << i;
+    }
 }
 
 TEST(GlfLayout, ClassesAndObjectsAreNumberedTogetherAcrossTheFile)

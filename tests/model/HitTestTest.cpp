@@ -103,6 +103,11 @@ TEST(HitItem, EllipsesAndCurvedTextByRingAndArc)
         {1, TRUE, 1000, 60, true},      // filled: anywhere inside on the arc
         {1, TRUE, 1000, 1000, false},   // the centre counts as 0 degrees
         {2, TRUE, 1000, 1000, true},
+        // Filled with dots (10), or 0 from a file: hit where the pie is drawn, as direction 1.
+        {10, TRUE, 1000, 60, true},
+        {10, TRUE, 1980, 1000, false},
+        {0, FALSE, 1000, 20, true},
+        {0, FALSE, 1980, 1000, false},
     };
     for (const Case& c : cases) {
         ellipse.m_nArcDir = c.direction;
@@ -139,6 +144,8 @@ TEST(HitItem, EllipsesAndCurvedTextByRingAndArc)
         {1, 2000, 2100, false},  // below: off the arc
         {2, 2000, 100, false},   // inside, but the arc of direction 2 is the lower half
         {2, 2000, 1900, true},   {2, 2000, 1648, true}, {2, 2000, 1647, false}, {2, 2000, 2100, false},
+        // Direction 0 from a file is drawn outside the ellipse, over the top, as 1.
+        {0, 2000, -100, true},   {0, 2000, 100, false}, {0, 2000, 2100, false},
     };
     for (const Ring& r : rings) {
         curved.m_nArcDir = r.direction;
@@ -386,6 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"CornerFlipsDiagonally", kItemRectangle, kBox, 0, false, false, 18, {4000, 2000}, {1000, 500}, {1000, 500, 2000, 1000}, 15},
         DragCase{"CornerFlipsSideways", kItemRectangle, kBox, 0, false, false, 16, {4000, 1000}, {1500, 1200}, {1500, 1200, 2000, 2000}, 15},
         DragCase{"ImageStopsAt1mm", kItemImage, kBox, 1, false, false, 11, {2000, 1500}, {5000, 1500}, {3900, 1475, 4000, 1525}, 11},
+        DragCase{"UnfixedImageStopsAt1mm", kItemImage, kBox, 0, false, false, 11, {2000, 1500}, {5000, 1500}, {3900, 1000, 4000, 2000}, 11},
         DragCase{"CtrlStopsAt1mm", kItemRectangle, kBox, 0, false, true, 11, {2000, 1500}, {5000, 1500}, {3900, 1000, 2100, 2000}, 11},
         DragCase{"TextStopsAt1mm", kItemText, kBox, 0, false, false, 13, {4000, 1500}, {1000, 1500}, {2000, 1000, 2100, 2000}, 13},
         DragCase{"TextBottomStopsAt1mm", kItemText, kBox, 0, false, false, 14, {3000, 2000}, {3000, 0}, {2000, 1000, 4000, 1100}, 14},

@@ -94,6 +94,7 @@ TEST(TextCaret, FromPointFollowsTheBoxMiddlesAndLineEnds)
         {0, 130, 50, 1},   // left half of B: after A
         {0, 50, 50, 1},    // exactly A's middle decides nothing there: B decides
         {0, 170, 50, 2},   // right half of B, the last of its line: after B
+        {0, 150, 50, 5},   // exactly B's middle at the line end decides nothing: nor do the rest
         {0, 900, 50, 2},   // beyond the line's end
         {0, 30, 250, 3},   // start of the second line: after the line end
         {0, 900, 250, 5},  // end of the text
@@ -270,10 +271,10 @@ TEST(TextClipboard, PasteInsertsEveryUnitWithTheCaretsAttributes)
 
     SetClipboard(QStringLiteral("AB\r\nC"));
     item->PasteText();
-    EXPECT_EQ(Codes(*item), QStringLiteral("^XAB\r\nCY"));
-    EXPECT_EQ(CaretIndex(*item), 6);
+    EXPECT_EQ(Codes(*item), QStringLiteral("^XAB\rCY"));
+    EXPECT_EQ(CaretIndex(*item), 5);
     EXPECT_TRUE(item->m_bDirty);
-    for (int i = 2; i <= 6; ++i) {
+    for (int i = 2; i <= 5; ++i) {
         const CChar* c = item->m_chars.At(i);
         EXPECT_EQ(c->m_strFace, QStringLiteral("DejaVu Serif"));
         EXPECT_EQ(c->m_dSize, 14.0);
@@ -282,6 +283,25 @@ TEST(TextClipboard, PasteInsertsEveryUnitWithTheCaretsAttributes)
         EXPECT_EQ(c->m_nAlign, 3);
         EXPECT_TRUE(c->m_bBold && c->m_bUnderline && !c->m_bItalic);
         EXPECT_EQ(c->m_dWidthScale, 100.0);  // the scales stay at 100 %
+    }
+
+    // Line ends of other programs, LF, CR LF and CR, each end one paragraph; blank lines stay.
+    struct LineEnds {
+        const char16_t* clipboard;
+        const char16_t* pasted;
+    } lineEnds[] = {
+        {u"one\ntwo\nthree", u"^one\rtwo\rthree"},
+        {u"one\r\ntwo\r\n", u"^one\rtwo\r"},
+        {u"one\rtwo", u"^one\rtwo"},
+        {u"a\n\nb\r\n\r\nc\r\rd", u"^a\r\rb\r\rc\r\rd"},
+        {u"a\n\r\nb", u"^a\r\rb"},
+    };
+    for (const LineEnds& l : lineEnds) {
+        item = BoxedText("");
+        item->m_pCaret = item->m_chars.GetHead();
+        SetClipboard(QString::fromUtf16(l.clipboard));
+        item->PasteText();
+        EXPECT_EQ(Codes(*item), QString::fromUtf16(l.pasted)) << QString::fromUtf16(l.clipboard).toStdString();
     }
 
     // Pasting replaces the selection; text after a 0 unit is not taken.
@@ -307,7 +327,7 @@ TEST(TextClipboard, CopyAndPasteBack)
     auto item = BoxedText("AB\rCD");
     Select(*item, "101110");  // the start marker, B, the line end and C
     item->CopyToClipboard();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("B\rC"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("B\nC"));  // the platform's line end
     EXPECT_EQ(Codes(*item), "^AB\rCD");  // copying leaves the item alone
 
     auto other = BoxedText("");

@@ -119,6 +119,13 @@ TEST_F(ConvertTest, FirstDiePassRampsRingsTwoToFour)
         {780, 600, "MV80", 80 + 926, 96},
         {448, 300, "MW82", 64 + 920, 96},
         {374, 0, "M60", 10, 96},  // no face height: no slope
+        // A face of 32 rows makes one grey per row, so a row more or less in the model's offset
+        // shows: e = (544 - 32) / 2 - 10 = 246 (448: 198; 780: 364), five rows into the face.
+        {544, 32, "MV70", 246 + 1819 + 5, 91},
+        {448, 32, "MV66", 198 + 875 + 5, 91},
+        {780, 32, "MV80", 364 + 926 + 5, 91},
+        {448, 32, "MW82", 198 + 920 + 5, 91},
+        {448, 32, "M60", 198 + 5, 91},
     };
     for (const auto& r : ramps) {
         DieBitmapHeight = r.bitmapHeight;

@@ -153,6 +153,41 @@ TEST_F(FaceRasterTest, PortraitFaceIsTurnedClockwise)
     EXPECT_EQ(BlackBounds(*first, 0, 0, 1064, 374), (RECT {992, 57, 1004, 78}));
 }
 
+TEST_F(FaceRasterTest, RoundModelsOfTheListAreAlwaysTurned)
+{
+    // Square dies, so only the drawing shows the turn: a block at the top centre of the face goes
+    // to the right of the centre, at mid-height. M82, round but not listed, keeps it on top.
+    struct Case {
+        const char* model;
+        int size;  // the face's side, 0.01 mm
+        bool turned;
+    } cases[] = {
+        {"MV61", 900, true}, {"MV66", 1400, true}, {"MV70", 1800, true},
+        {"MV80", 2800, true}, {"MW82", 1300, true}, {"M82", 1400, false},
+    };
+    for (const Case& c : cases) {
+        auto doc = FaceDocument(c.model, c.size, c.size);
+        AddPicture(*doc->m_pStamper, Block(12, 12), c.size / 2 - 25, c.size / 4 - 25);
+        std::unique_ptr<CBitmap> die = Die(*doc, 0);
+        ASSERT_TRUE(die) << c.model;
+        const int n = DieBitmapWidth, top = DieTopMarginRows(QString::fromLatin1(c.model));
+        ASSERT_EQ(n, DieBitmapHeight) << c.model;
+        // The middle square of the die lies inside its ellipse: white but for the block.
+        const RECT block = BlackBounds(*die, n / 4, top + n / 4, 3 * n / 4, top + 3 * n / 4);
+        ASSERT_GE(block.right - block.left, 12) << c.model;  // thickened by a few dots
+        ASSERT_LE(block.right - block.left, 16) << c.model;
+        const int x = (block.left + block.right) / 2 - n / 2, y = (block.top + block.bottom) / 2 - top - n / 2;
+        const int quarter = DieFaceWidthDots / 4;
+        if (c.turned) {
+            EXPECT_NEAR(x, quarter, 3) << c.model;
+            EXPECT_NEAR(y, 0, 3) << c.model;
+        } else {
+            EXPECT_NEAR(x, 0, 3) << c.model;
+            EXPECT_NEAR(y, -quarter, 3) << c.model;
+        }
+    }
+}
+
 TEST_F(FaceRasterTest, RoundDieIsBlackOutsideTheEllipse)
 {
     auto doc = FaceDocument("M82", 1400, 1400);

@@ -52,6 +52,39 @@ TEST_F(LabelRasterTest, SizeAndTurnFollowTheLabelKind)
     }
 }
 
+TEST_F(LabelRasterTest, FaceIsDrawnAtTheModelsScale)
+{
+    // A grey image 100 dots wide (pass 1: not widened) comes out at the model's scale.
+    struct Case {
+        const char* model;
+        int printQNum;
+        int width;  // dots
+    } cases[] = {
+        {"M54", 0, 100}, {"M54", 1, 82}, {"M61", 0, 96}, {"M61", 1, 86},
+    };
+    for (const Case& c : cases) {
+        PrintQNumScope scope(c.printQNum);
+        auto doc = FaceDocument(c.model, 2000, 1000);
+        AddGreyPicture(*doc->m_pStamper, RECT {500, 300, 923, 512}, 0);
+        std::unique_ptr<CBitmap> label = Label(*doc, 1);
+        ASSERT_TRUE(label) << c.model;
+        const RECT ink = BlackBounds(*label, 0, 0, label->Width(), label->Height());
+        EXPECT_EQ(ink.right - ink.left, c.width) << c.model << " PrintQNum " << c.printQNum;
+    }
+}
+
+TEST_F(LabelRasterTest, SquareFaceIsLandscape)
+{
+    // M54 at scale 1: a square face of 472 dots is drawn on the landscape label (649 x 682) at
+    // (88, 105), not on the other one turned; 35 columns of margin follow.
+    PrintQNumScope plain(0);
+    auto doc = FaceDocument("M54", 2000, 2000);
+    AddGreyPicture(*doc->m_pStamper, RECT {0, 0, 423, 212}, 0);
+    std::unique_ptr<CBitmap> label = Label(*doc, 1);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(BlackBounds(*label, 0, 0, label->Width(), label->Height()), (RECT {35 + 88, 105, 35 + 188, 155}));
+}
+
 TEST_F(LabelRasterTest, PassZeroIsWidenedPassOneHasTheSecondPassItems)
 {
     // M60 on the C label, scale 1: 1311 x 677 with the face of 944 x 259 dots at (183, 209).

@@ -338,39 +338,67 @@ TEST_F(PrintJobTest, PrinterNotFound)
     EXPECT_EQ(machine.State().linksOpened, 0);
 }
 
-TEST_F(PrintJobTest, FailuresAfterThePromptEndTheJobSilently)
+// A job that an exchange or its file ends after the link opened says that nothing was made, and
+// why; the counter has advanced when the failure came after it.
+TEST_F(PrintJobTest, JobThatStopsAfterTheLinkOpenedSaysWhy)
 {
+    const QString lost = QStringLiteral("The link to the machine was lost."),
+                  late = QStringLiteral("The machine did not answer in time."),
+                  refused = QStringLiteral("The machine refused a command."),
+                  unread = QStringLiteral("The machine's reply could not be read."),
+                  noJob = folder.File("Thermal.tmp") + QStringLiteral(" could not be read.");
     struct Case {
         const char* what;
-        std::function<void(heatsim::Behaviour&)> misbehave;  // from the prompt on
+        std::function<void(heatsim::Behaviour&)> misbehave;
+        bool fromTheStart;  // else from the prompt on
         bool removeJob;
-        const char* lastSent;
+        BOOL label;
+        const char* lastSent;  // "" for none
+        QString reason;
+        int counter;
     } cases[] = {
-        {"tray in refused", [](heatsim::Behaviour& b) { b.ackStatus[heatsim::CMD_MOVE_TRAY] = 1; }, false, "tray in"},
+        {"reset after the open reply", [](heatsim::Behaviour& b) { b.resetAfterOpenReply = true; }, true, false, FALSE,
+         "", lost, 41},
+        {"oversized status reply", [](heatsim::Behaviour& b) { b.oversizedReplyFor = {heatsim::CMD_GET_STATUS}; }, true,
+         false, FALSE, "", lost, 41},
+        {"tray in refused", [](heatsim::Behaviour& b) { b.ackStatus[heatsim::CMD_MOVE_TRAY] = 1; }, false, false, FALSE,
+         "tray in", refused, 41},
         {"status lost while the tray goes in", [](heatsim::Behaviour& b) { b.replyLength[heatsim::CMD_GET_STATUS] = 3; },
-         false, "tray in"},
+         false, false, FALSE, "tray in", unread, 41},
         {"counter request refused", [](heatsim::Behaviour& b) { b.ackStatus[heatsim::CMD_GET_COUNTER] = 1; }, false,
-         "counter?"},
-        {"job file gone", [](heatsim::Behaviour&) {}, true, "counter="},
-        {"raster refused", [](heatsim::Behaviour& b) { b.ackStatus[heatsim::CMD_PRINT_DATA] = 1; }, false, "raster"},
-        {"link dropped on the raster", [](heatsim::Behaviour& b) { b.closeOnPrintData = true; }, false, "raster"},
-        {"end refused", [](heatsim::Behaviour& b) { b.ackStatus[heatsim::CMD_PRINT_END] = 1; }, false, "end"},
+         false, FALSE, "counter?", refused, 41},
+        {"job file gone", [](heatsim::Behaviour&) {}, false, true, FALSE, "counter=", noJob, 42},
+        {"raster refused", [](heatsim::Behaviour& b) { b.ackStatus[heatsim::CMD_PRINT_DATA] = 1; }, false, false, FALSE,
+         "raster", refused, 42},
+        {"link dropped on the raster", [](heatsim::Behaviour& b) { b.closeOnPrintData = true; }, false, false, FALSE,
+         "raster", lost, 42},
+        {"label's link dropped on the raster", [](heatsim::Behaviour& b) { b.closeOnPrintData = true; }, false, false,
+         TRUE, "raster", lost, 42},
+        {"end refused", [](heatsim::Behaviour& b) { b.ackStatus[heatsim::CMD_PRINT_END] = 1; }, false, false, FALSE, "end",
+         refused, 42},
+        // The machine takes no more bytes and never acknowledges the raster.
+        {"raster never read", [](heatsim::Behaviour& b) { b.stopReadingOnPrintData = true; }, false, false, FALSE,
+         "raster", late, 42},
     };
     for (const Case& c : cases) {
-        MachineWith(1, false);
+        MachineWith(c.label ? 19 : 1, false);
         folder.WriteFile(QStringLiteral("Thermal.tmp"), JobTiff(kBlack));
+        if (c.fromTheStart)
+            machine.Configure(c.misbehave);
         atPrompt = [&] {
             machine.Configure(c.misbehave);
             if (c.removeJob)
                 QFile::remove(job);
         };
         CThermalPrint printer;
-        EXPECT_FALSE(printer.Print(job, QStringLiteral("M60"), FALSE)) << c.what;
-        Names sent = Commands();
-        ASSERT_FALSE(sent.empty()) << c.what;
-        EXPECT_EQ(sent.back(), c.lastSent) << c.what;
+        EXPECT_FALSE(printer.Print(job, QStringLiteral("M60"), c.label)) << c.what;
+        const Names sent = Commands();
+        EXPECT_EQ(sent.empty() ? "" : sent.back(), c.lastSent) << c.what;
+        EXPECT_EQ(prompts.size(), c.fromTheStart ? 0u : 1u) << c.what;
         EXPECT_EQ(printer.m_hLink, nullptr) << c.what;
-        EXPECT_TRUE(messages.shown.empty()) << c.what;
+        const QString made = c.label ? QStringLiteral("The label was not made.") : QStringLiteral("The die was not made.");
+        EXPECT_EQ(messages.Texts(), QStringList {made + u'\n' + c.reason}) << c.what;
+        EXPECT_EQ(machine.State().counter, c.counter) << c.what;
     }
 }
 

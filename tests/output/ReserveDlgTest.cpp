@@ -1,5 +1,6 @@
 // The reserved-faces batch: the reserve window's list and buttons, and the stacked K60 job
 // against the simulated machine.
+#include <QDir>
 #include <QPainter>
 #include <QPushButton>
 
@@ -136,6 +137,29 @@ TEST_F(ReserveDlgTest, BatchPrintsTheStackedSheetAsOneK60Die)
     EXPECT_EQ(reserve.Entries().size(), 3);
     for (int n = 1; n <= 3; ++n)
         EXPECT_TRUE(QFile::exists(Reserve(n)));
+}
+
+// Files that cannot be written (a folder in their place) are named: a reserve file is not listed,
+// and a batch whose sheet cannot be written makes nothing.
+TEST_F(ReserveDlgTest, FileThatCannotBeWrittenIsNamed)
+{
+    ASSERT_TRUE(QDir().mkdir(Reserve(1)));
+    OnReserve(reserve, *Face(1));
+    EXPECT_TRUE(reserve.Entries().isEmpty());
+    EXPECT_EQ(messages.Texts(), QStringList {Reserve(1) + QStringLiteral(" could not be written.")});
+    ASSERT_TRUE(QDir().rmdir(Reserve(1)));
+
+    messages.shown.clear();
+    OnReserve(reserve, *Face(1));
+    ASSERT_EQ(reserve.Entries().size(), 1);
+    const QString sheet = folder.File("Thermal.tmp");
+    ASSERT_TRUE(QDir().mkdir(sheet));
+    reserve.m_btnThermalPrint->click();
+    EXPECT_EQ(messages.Texts(),
+              QStringList {QStringLiteral("The die was not made.\n") + sheet + QStringLiteral(" could not be written.")});
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_TRUE(machine.Rasters().empty());
+    ASSERT_TRUE(QDir().rmdir(sheet));
 }
 
 TEST_F(ReserveDlgTest, MissingFileLeavesABlackBandAndAnEmptyThumbnail)

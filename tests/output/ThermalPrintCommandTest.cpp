@@ -1,6 +1,7 @@
 // The Thermal Print command against the simulated machine, in-process; the test answers the
 // print-mode dialog and the tray prompts.
 #include <QCryptographicHash>
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -308,14 +309,16 @@ TEST_F(ThermalPrintCommandTest, DotCheckDocumentPrintsTheStripAsALabel)
     ExpectSent(strip, "dot check");
     EXPECT_TRUE(WorkFiles().isEmpty());
 
-    // Purple: nothing was made for it, not even from a file an interrupted job left.
+    // Purple: nothing was made for it, not even from a file an interrupted job left; the job says
+    // that no label was made.
     folder.WriteFile("Thermal.tmp2", folder.ReadFile("expect.tmp"));
     machine.ClearLog();
     ink = 1;
     Run(doc);
     EXPECT_EQ(trayPrompts.size(), 1);
     EXPECT_EQ(Received(heatsim::CMD_PRINT_DATA), 0);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(messages.Texts(), QStringList {QStringLiteral("The label was not made.\n") + folder.File("Thermal.tmp2") +
+                                             QStringLiteral(" could not be read.")});
     EXPECT_TRUE(WorkFiles().isEmpty());
 }
 
@@ -328,12 +331,15 @@ TEST_F(ThermalPrintCommandTest, ShiftAndCtrlOnlyResetTheMachine)
     EXPECT_EQ(Commands(), Names {"reset"});
     EXPECT_EQ(dialogs.shown, 0);
     EXPECT_TRUE(WorkFiles().isEmpty());
-    // Shift alone is an ordinary job.
-    keys.control = false;
-    modeAnswer = IDCANCEL;
-    Run(*doc);
-    EXPECT_EQ(machine.State().resets, 1);
-    EXPECT_EQ(modeDialogs.size(), 1u);
+    // Shift alone, and Ctrl alone as in every Ctrl+T, are an ordinary job.
+    for (bool control : {false, true}) {
+        keys.shift = !control;
+        keys.control = control;
+        Run(*doc);
+        EXPECT_EQ(machine.State().resets, 1) << "Ctrl " << control;
+        EXPECT_EQ(modeDialogs.size(), 1u) << "Ctrl " << control;
+        EXPECT_EQ(Received(heatsim::CMD_PRINT_END), 1) << "Ctrl " << control;
+    }
 }
 
 TEST_F(ThermalPrintCommandTest, DeviatingBlocksAreRepairedAndCommittedOnce)
@@ -493,6 +499,41 @@ TEST_F(ThermalPrintCommandTest, WorkFilesAreDeletedWhateverTheResult)
         });
         machine.SetBehaviour(heatsim::Behaviour());
         machine.ClearLog();
+    }
+}
+
+// A work file that cannot be written (here a folder in its place, which even root cannot write
+// over) ends the job before the tray prompt, with the file named.
+TEST_F(ThermalPrintCommandTest, WorkFileThatCannotBeWrittenIsNamed)
+{
+    struct Case {
+        const char* what;
+        bool dotCheck;
+        int mode;
+        const char* blocked;
+        const char* made;
+    } cases[] = {
+        {"die, first pass", false, PRINT_MODE_STAMP, "Thermal.tmp", "The die was not made."},
+        {"die, second pass", false, PRINT_MODE_STAMP, "Thermal2.tmp", "The die was not made."},
+        {"label, purple", false, PRINT_MODE_LABEL, "Thermal.tmp2", "The label was not made."},
+        {"dot check", true, PRINT_MODE_STAMP, "Thermal.tmp", "The label was not made."},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CGlyphoryDoc> doc = M60Face();
+        if (c.dotCheck)
+            doc->InitDotCheckFace();
+        machine.ChangeState([&](heatsim::MachineState& s) { s.mediaAdapter = c.mode == PRINT_MODE_LABEL ? 19 : 1; });
+        const QString blocked = folder.File(QString::fromLatin1(c.blocked));
+        ASSERT_TRUE(QDir().mkdir(blocked)) << c.what;
+        modeAnswer = c.mode;
+        Run(*doc);
+        EXPECT_EQ(messages.Texts(),
+                  QStringList {QString::fromLatin1(c.made) + u'\n' + blocked + QStringLiteral(" could not be written.")})
+            << c.what;
+        EXPECT_TRUE(trayPrompts.isEmpty()) << c.what;
+        EXPECT_EQ(Received(heatsim::CMD_PRINT_DATA), 0) << c.what;
+        ASSERT_TRUE(QDir().rmdir(blocked)) << c.what;
+        EXPECT_TRUE(WorkFiles().isEmpty()) << c.what;
     }
 }
 

@@ -89,6 +89,38 @@ TEST_F(IniFile, NewFileAndOldCodePage)
     EXPECT_EQ(folder.ReadFile("test.ini"), "[S]\r\nName=Caf\xE9 \x80\r\nK=1\r\n");
 }
 
+TEST_F(IniFile, UnicodeFilesAreReadAndWrittenBackInTheirEncoding)
+{
+    const QString text = QString::fromUtf8("[S]\r\nName=Caf\u00e9 \u20ac \U0001F600\r\n");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const QByteArray utf16 = QByteArray("\xFF\xFE", 2) +
+                             QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    const Case cases[] = {
+        {"UTF-8", text.toUtf8()},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"UTF-16LE with its mark", utf16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(c.bytes);
+        EXPECT_EQ(GetPrivateProfileString("s", "NAME", "", path), QString::fromUtf8("Caf\u00e9 \u20ac \U0001F600"));
+        ASSERT_TRUE(WritePrivateProfileString("S", "K", QString::fromUtf8("\u00fc"), path));
+        const QString added = QString::fromUtf8("K=\u00fc\r\n");
+        QByteArray expected = c.bytes;
+        if (c.bytes.startsWith("\xFF\xFE"))
+            expected += QByteArray(reinterpret_cast<const char*>(added.utf16()), added.size() * 2);
+        else
+            expected += added.toUtf8();
+        EXPECT_EQ(folder.ReadFile("test.ini"), expected);
+    }
+    // Bytes that are not UTF-8 are Windows-1252.
+    Write("[S]\r\nName=\xC3\x28\r\n");
+    EXPECT_EQ(GetPrivateProfileString("S", "Name", "", path), QString::fromUtf8("\u00c3("));
+}
+
 TEST_F(IniFile, BufferSizeCutsValues)
 {
     Write("[S]\nK=abcdef\n");

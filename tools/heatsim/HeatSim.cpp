@@ -255,6 +255,7 @@ void Simulator::Serve(int fd)
     {
         std::lock_guard lock(m_mutex);
         m_commands = 0;
+        m_opened = false;
     }
     m_clientFd.store(fd);
     std::vector<uint8_t> buffer(1 << 20);
@@ -280,6 +281,12 @@ void Simulator::Serve(int fd)
                     open = false;
                     break;
                 }
+                if (StopsReadingAt(frame.data())) {
+                    LogFrame(true, frame.data(), frame.size());
+                    Stall();
+                    open = false;
+                    break;
+                }
                 need = size_t(8 + length);
                 frame.reserve(need);
                 continue;
@@ -293,6 +300,21 @@ void Simulator::Serve(int fd)
         std::lock_guard lock(m_writeMutex);
         m_clientFd.store(-1);
         ::close(fd);
+    }
+}
+
+bool Simulator::StopsReadingAt(const uint8_t* header)
+{
+    std::lock_guard lock(m_mutex);
+    return m_behaviour.stopReadingOnPrintData && Be16(header) == CMD_PRINT_DATA;
+}
+
+void Simulator::Stall()
+{
+    while (!m_stopping.load()) {
+        pollfd p{m_listenFd, POLLIN, 0};
+        if (::poll(&p, 1, 50) > 0)
+            return;
     }
 }
 
@@ -437,8 +459,10 @@ bool Simulator::Handle(int fd, const std::vector<uint8_t>& frame)
                 out.push_back(Frame(CMD_LINK_OPEN, 0, 0, {0x00, 0x06, 0x00, 0x00, 0x00, 0x00}));
             else if (!b.openNoReply)
                 out.push_back(Frame(CMD_LINK_OPEN, 0, 0, {0x00, 0x04, uint8_t(b.openResult >> 8), uint8_t(b.openResult)}));
-            if (!b.openNoReply && !b.openGarbled && b.openResult == 0)
+            if (!b.openNoReply && !b.openGarbled && b.openResult == 0) {
                 ++s.linksOpened;
+                m_opened = true;
+            }
         } else if (code == CMD_LINK_CLOSE) {
             ++s.linksClosed;
             if (!b.closeNoReply)
@@ -448,6 +472,11 @@ bool Simulator::Handle(int fd, const std::vector<uint8_t>& frame)
             if ((b.closeAfterCommands > 0 && m_commands >= b.closeAfterCommands) ||
                 (b.closeOnPrintData && code == CMD_PRINT_DATA))
                 return false;  // the machine drops the link without answering
+            if (b.resetAfterOpenReply && m_opened) {
+                const linger reset{1, 0};  // closing sends RST
+                setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                return false;
+            }
             switch (code) {
             case CMD_RESET:
                 ++s.resets;

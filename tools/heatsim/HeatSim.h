@@ -159,9 +159,13 @@ struct Behaviour {
     std::map<uint16_t, Event> eventAfter;
 
     // The link: close the connection after this many command frames (0: never); on the first
-    // CMD_PRINT_DATA instead.
+    // CMD_PRINT_DATA instead; reset it (RST) at the first command after the open reply.
     int closeAfterCommands = 0;
     bool closeOnPrintData = false;
+    bool resetAfterOpenReply = false;
+    // Stop reading when the header of a CMD_PRINT_DATA arrives: the raster is never read, nothing
+    // more is answered, and the connection is dropped only when the next one waits (or at Stop).
+    bool stopReadingOnPrintData = false;
 
     // Status: words returned by the next status replies in turn, before the state's own.
     std::deque<uint16_t> statusScript;
@@ -244,6 +248,10 @@ private:
     void AcceptLoop();
     void Serve(int fd);
     bool Handle(int fd, const std::vector<uint8_t>& frame);
+    // Whether the header just read begins a raster that the machine is told never to read.
+    bool StopsReadingAt(const uint8_t* header);
+    // Waits, reading nothing, until another connection waits or the simulator stops.
+    void Stall();
     std::vector<uint8_t> StatusReply();
     void Emit(int fd, const std::vector<std::vector<uint8_t>>& frames);
     bool WriteAll(int fd, const uint8_t* data, size_t size);
@@ -259,6 +267,7 @@ private:
     std::vector<uint16_t> m_acks;
     std::function<void(const LoggedFrame&)> m_listener;
     int m_commands = 0;             // command frames on the current connection
+    bool m_opened = false;          // the open reply went out on the current connection
     int m_resetReadsLeft = 0;       // status reads until a reset is done
     int m_measureReadsLeft = 0;     // status reads until a measurement is done
     int m_trayReadsLeft = 0;        // status reads until the tray arrives

@@ -183,6 +183,8 @@ bool ReadBehaviour(const QJsonObject& o, Behaviour* b, Reader& r)
             }
         } else if (k == "closeAfterCommands") ok = r.Set(v, k, &b->closeAfterCommands, 0, 1 << 30);
         else if (k == "closeOnPrintData") ok = r.Flag(v, k, &b->closeOnPrintData);
+        else if (k == "resetAfterOpenReply") ok = r.Flag(v, k, &b->resetAfterOpenReply);
+        else if (k == "stopReadingOnPrintData") ok = r.Flag(v, k, &b->stopReadingOnPrintData);
         else if (k == "statusScript") {
             std::vector<uint16_t> words;
             ok = ReadCodeList(v, k, &words, r);
