@@ -132,10 +132,12 @@ bool TiffReaderHoldsOn(const std::uint8_t* data, std::size_t size)
             return false;
     }
 
-    // The ordinary and the stock reader take the same file apart the same way.
+    // The ordinary and the stock reader take the same file apart the same way, unless they read
+    // the mark itself.
     CTiff ordinary, stockReader;
     const bool header = ordinary.ReadTiffHeader(plain);
-    if (header != bool(stockReader.ReadStockImageHeader(stock)) || bool(ordinary.ReadTiffHeader(stock)) ||
+    const bool markRead = ReadsTheMark(bytes);
+    if ((!markRead && header != bool(stockReader.ReadStockImageHeader(stock))) || bool(ordinary.ReadTiffHeader(stock)) ||
         bool(stockReader.ReadStockImageHeader(plain)))
         return false;
     CTiff::BitmapPtr mono = ordinary.LoadTiff(plain);
@@ -144,7 +146,7 @@ bool TiffReaderHoldsOn(const std::uint8_t* data, std::size_t size)
         return false;
     // One bit per sample: both readers load the file or neither does (their pixels may differ where
     // a strip covers the mark itself, and their entries or values where the directory does).
-    if (header && ordinary.m_nBitsPerSample == 1 && !ReadsTheMark(bytes) &&
+    if (header && ordinary.m_nBitsPerSample == 1 && !markRead &&
         (bool(mono) != bool(stockImage) ||
          (mono && (mono->Width() != stockImage->Width() || mono->Height() != stockImage->Height()))))
         return false;
