@@ -106,8 +106,7 @@ BOOL AfxCheckRegularFile(const QString& path)
 
 BOOL CDocument::OnOpenDocument(const QString& path)
 {
-    // Opened without waiting, so that a FIFO cannot hold the program up; only a regular file is
-    // read, as Windows opens nothing else as a document.
+    // Opened without waiting, so that a FIFO cannot hold the program up; only a regular file is read.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         Report(FileFailureText(OpenFailure(path, false, errno), path));
