@@ -29,6 +29,7 @@
 #include "acquire/PhotoService.h"
 #include "app/AppState.h"
 #include "app/BrowseForFolder.h"
+#include "app/Language.h"
 #include "app/Settings.h"
 #include "imaging/Tiff.h"
 #include "platform/Dialog.h"
@@ -273,6 +274,7 @@ CImageImportDlg::CImageImportDlg(QWidget* parent) : QDialog(parent)
     m_listFiles = new QListWidget(this);
     m_listFiles->setGeometry(10, 10, 180, 330);
     m_listFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    DrawTextsLeftToRight(*m_listFiles);  // file names keep their order in Arabic
     m_editFolder = new QLineEdit(this);
     m_editFolder->setGeometry(10, 348, 146, 24);
     m_editFolder->setReadOnly(true);

@@ -80,8 +80,10 @@ void CGlyphoryApp::OnFileNew()
 
 void CGlyphoryApp::OnFileOpen()
 {
+    // Every kind of file that opening takes: documents, and pictures that become a new face.
     CFileDialog dialog(TRUE, QStringLiteral("glf"), QStringLiteral("*.glf"), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       QStringLiteral("GLF file(*.glf)|*.glf|Tiff File (tif;tiff)|*.tif;*.tiff||"));
+                       QStringLiteral("GLF file(*.glf)|*.glf|Tiff File (tif;tiff)|*.tif;*.tiff|Bitmap File (bmp)|*.bmp|"
+                                      "JPEG File (jpg;jpeg)|*.jpg;*.jpeg||"));
     dialog.m_strInitialDir = ProfileFolderForDialog(AppSettings.FolderGlf);
     if (dialog.DoModal() == IDOK)
         DocManager().OpenDocumentFile(dialog.GetPathName());

@@ -4,13 +4,21 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "app/FileDialog.h"
+
 namespace {
 
 class QtFolderBrowser : public FolderBrowserRunner {
 public:
     QString Run(const QString& title, QWidget* owner, const QString& initialFolder) override
     {
-        return QFileDialog::getExistingDirectory(owner, title, initialFolder, QFileDialog::ShowDirsOnly);
+        QFileDialog dialog(owner, title, initialFolder);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        KeepFileDialogDataLeftToRight(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
     }
 };
 

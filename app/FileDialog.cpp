@@ -1,9 +1,13 @@
 #include "app/FileDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 
+#include "app/Language.h"
 #include "platform/sink.h"
 
 namespace {
@@ -14,6 +18,7 @@ public:
     {
         QFileDialog dialog(QApplication::activeWindow());
         PrepareFileDialog(dialog, d);
+        KeepFileDialogDataLeftToRight(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return IDCANCEL;
         d.m_strPathName = QDir::cleanPath(dialog.selectedFiles().constFirst());
@@ -78,4 +83,13 @@ QStringList CFileDialog::NameFilters() const
         filters << parts[i] + QStringLiteral(" (") + patterns + u')';
     }
     return filters;
+}
+
+void KeepFileDialogDataLeftToRight(QFileDialog& dialog)
+{
+    for (const char* name : {"lookInCombo", "listView", "treeView"})
+        if (QWidget* widget = dialog.findChild<QWidget*>(QLatin1String(name)))
+            DrawTextsLeftToRight(*widget);
+    if (const auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); edit && edit->completer())
+        DrawTextsLeftToRight(*edit->completer()->popup());
 }

@@ -37,6 +37,11 @@ public:
     QString m_strPathName;     // the chosen path after IDOK
 };
 
+// In a right-to-left interface, Qt's file dialog shows its paths and its lists of names, sizes,
+// types and dates as left-to-right data (LeftToRightText); nothing changes otherwise.
+class QFileDialog;
+void KeepFileDialogDataLeftToRight(QFileDialog& dialog);
+
 // Shows a file dialog; returns IDOK after setting dialog.m_strPathName, or IDCANCEL.
 class FileDialogRunner {
 public:

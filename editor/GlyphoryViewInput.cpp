@@ -522,7 +522,9 @@ void CGlyphoryView::OnChar(UINT ch)
     typed->m_nCode = WORD(ch);
     typed->m_strFace = bars.GetFontNameValue();
     typed->m_dSize = std::max(bars.GetFontSizeValue(), kSmallestSize);
-    typed->m_dLeading = std::max(bars.GetLeadingValue(), kSmallestSize);
+    // Curved text has no lines: its leading is kept as read, as its start marker's 0.
+    typed->m_dLeading = item->m_nKind == kItemCurvedText ? bars.GetLeadingValue()
+                                                         : std::max(bars.GetLeadingValue(), kSmallestSize);
     typed->m_dCharGap = bars.GetCharGapValue();
     typed->m_dWidthScale = std::max(bars.GetHorizontalScaleValue(), kSmallestSize);
     typed->m_dHeightScale = std::max(bars.GetVerticalScaleValue(), kSmallestSize);

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 
 #include "app/CommandIds.h"
+#include "app/Language.h"
 #include "model/GlyphoryDoc.h"
 
 CMDIChildWnd::CMDIChildWnd(CDocument& document, QWidget* view) : m_pDocument(&document)
@@ -65,7 +66,7 @@ void CMDIChildWnd::OnUpdate(CDocumentView*)
 void CMDIChildWnd::OnTitleChanged()
 {
     if (m_pDocument)
-        setWindowTitle(m_pDocument->GetTitle());
+        setWindowTitle(LeftToRightText(m_pDocument->GetTitle()));
 }
 
 void CMDIChildWnd::ActivateFrame()

@@ -30,6 +30,7 @@
 #include "app/CommandIds.h"
 #include "app/DocManager.h"
 #include "app/GlyphoryApp.h"
+#include "app/Language.h"
 #include "app/Settings.h"
 #include "app/TouchKeyboard.h"
 #include "editor/FontList.h"
@@ -383,7 +384,7 @@ QString RecentFileText(int index, const QString& path)
         const QString head = first > 0 && first < last ? path.left(first + 1) : QString();
         shown = !head.isEmpty() && head.size() + 4 + name.size() <= 30 ? head + QStringLiteral(".../") + name : name;
     }
-    return NumberedEntryText(index, shown);
+    return NumberedEntryText(index, LeftToRightText(shown));
 }
 
 constexpr char kCommandProperty[] = "commandId";
@@ -620,7 +621,9 @@ void CMainFrame::CreateBars()
 
 void CMainFrame::CreateControls()
 {
-    m_fontBar = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // The widths of the Windows GUI font (Arial's), for which the slots are made: the default font
+    // of Linux desktops is wider, and a 96 pt text's "107.7pt" would not show whole.
+    m_fontBar = QFont(QStringLiteral("Arial"));
     m_fontBar.setPixelSize(15);
     m_fontPosition = m_fontBar;
     m_fontPosition.setPixelSize(12);
@@ -651,6 +654,7 @@ void CMainFrame::CreateControls()
     auto edit = [&](QToolBar* bar, UINT id, const QFont& font) {
         auto* e = new QLineEdit(bar);
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        e->setTextMargins(-2, 0, -2, 0);  // the text right inside the border, as a Windows edit has it
         e->setFont(font);
         place(bar, id, e);
         return e;

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "app/AppState.h"
+#include "app/Language.h"
 #include "app/NumberFormat.h"
 #include "platform/Dialog.h"
 #include "platform/sink.h"
@@ -20,7 +21,8 @@ namespace {
 const char16_t* const kCaption[] = {u"Select Item", u"Seleccionar sello", u"Seleziona Timbro",
                                     u"Sélectionner un élément", u"اختيار الختم", u"เลือกตรายาง",
                                     u"Element auswählen"};
-const char16_t* const kNumberHeading[] = {u"Number", u"Modelo", u"Modello", u"Numéro", u"الرقم", u"ขนาด", u"Nummer"};
+// Thai "model": the given Thai heading repeats the size column's "size".
+const char16_t* const kNumberHeading[] = {u"Number", u"Modelo", u"Modello", u"Numéro", u"الرقم", u"รุ่น", u"Nummer"};
 const char16_t* const kSizeMmHeading[] = {u"Size(mm)", u"Tamaño(mm)", u"Dim(mm)", u"Taille(mm)", u"الحجم (mm)",
                                           u"ขนาด(mm)", u"Größe(mm)"};
 const char16_t* const kSizeInchHeading[] = {u"Size(in)", u"Tamaño(in)", u"Dim(in)", u"Taille(in)", u"الحجم (in)",
@@ -167,7 +169,8 @@ void CSelectItemDlg::OnInitDialog()
             SetCell(m_listData, row, 3, height, Qt::AlignLeft);
             SetCell(m_listData, row, 4, QString::number(m.m_nShape), Qt::AlignLeft);
             SetCell(m_listShown, row, 0, m.m_strCode, Qt::AlignLeft);
-            SetCell(m_listShown, row, 1, inch ? inchSize : size, Qt::AlignHCenter);
+            // "11 x 25" keeps its order in a right-to-left list too.
+            SetCell(m_listShown, row, 1, LeftToRightText(inch ? inchSize : size), Qt::AlignHCenter);
         }
     }
     // The first row's selection reaches the row-change handler like any other.

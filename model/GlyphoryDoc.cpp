@@ -1,7 +1,10 @@
 #include "model/GlyphoryDoc.h"
 
+#include <QGuiApplication>
+
 #include "app/AppState.h"
 #include "app/FileDialog.h"
+#include "app/Language.h"
 #include "app/Settings.h"
 #include "model/FaceFile.h"
 #include "platform/sink.h"
@@ -100,7 +103,12 @@ QString SaveChangesQuestion(int languageIndex, const QString& title)
     case 1: text = QStringLiteral("¿Guardar cambios en %s?"); break;
     case 2: text = QStringLiteral("Salvare le modifiche su %s?"); break;
     case 3: text = QStringLiteral("Enregistrer les modifications sur %s\u00A0?"); break;
-    case 4: return QStringLiteral("؟") + title + QStringLiteral(" هل تريد حفظ التغييرات إلى");
+    case 4: {
+        // Written to read from the left, as the system's message box shows it: so kept in a
+        // right-to-left interface, where marks on both sides keep the title between its parts.
+        const QString mark = QGuiApplication::isRightToLeft() ? QString(QChar(char16_t(0x200E))) : QString();
+        return LeftToRightText(QStringLiteral("؟") + mark + title + mark + QStringLiteral(" هل تريد حفظ التغييرات إلى"));
+    }
     case 5: text = QStringLiteral("บันทึกการเปลี่ยนแปลง %s หรือไม่?"); break;
     case 6: text = QStringLiteral("Änderungen an %s speichern?"); break;
     default: return QString();

@@ -642,9 +642,10 @@ std::vector<LineStart> PlaceLines(CItem& item, CDC* dc, const Chars& t, bool rtl
     return lines;
 }
 
-// Each line as one string at its reference point, in the font and colour of the character that
-// ends it (the next line start, else the last character); mode 1 inside a right-to-left
-// embedding.
+// Each line as one string at its reference point, in the font and colour of the character whose
+// font measured the line's width (the last one its line string took; the character that ends the
+// line when it took none), so that the line shows as wide and where its boxes are; mode 1 inside a
+// right-to-left embedding.
 void DrawLines(const CItem& item, CDC* dc, const Chars& t, const std::vector<LineStart>& lines, bool rtl,
     bool wrapped)
 {
@@ -652,16 +653,22 @@ void DrawLines(const CItem& item, CDC* dc, const Chars& t, const std::vector<Lin
         const size_t first = lines[l].index;
         const size_t end = l + 1 < lines.size() ? lines[l + 1].index : t.size();
         QString text;
-        if (IsBrokenWordStart(t[first], wrapped))
+        const CChar* measured = nullptr;
+        if (IsBrokenWordStart(t[first], wrapped)) {
             text += Unit(t[first]);
-        for (size_t k = first + 1; k < end; ++k)
+            measured = t[first];
+        }
+        for (size_t k = first + 1; k < end; ++k) {
             if (t[k]->m_nCode >= kSpace)
                 text += Unit(t[k]);
+            if (!wrapped || t[k]->m_nCode >= kSpace)
+                measured = t[k];
+        }
         if (end < t.size() && wrapped && t[end]->m_bSoftBreak && t[end]->m_nCode == kSpace)
             text += QLatin1Char(' ');
-        const CChar* ender = end < t.size() ? t[end] : t.back();
-        FontScope font(dc, item, ender);
-        InkScope ink(dc, item.CharColor(*ender));
+        const CChar* styled = measured ? measured : end < t.size() ? t[end] : t.back();
+        FontScope font(dc, item, styled);
+        InkScope ink(dc, item.CharColor(*styled));
         if (rtl)
             text = QChar(char16_t(0x202B)) + text + QChar(char16_t(0x202C));
         dc->TextOut(lines[l].x, t[first]->m_rcBox.top, text);

@@ -4,8 +4,9 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QRegularExpression>
 
 #include "app/AppState.h"
 #include "app/CommandIds.h"
@@ -94,7 +95,7 @@ TEST(FileDialogFilter, ShowsEachDescriptionAsWrittenAndFiltersByItsPatterns)
     EXPECT_EQ(dialog.defaultSuffix(), "glf");
 }
 
-TEST_F(AppCommands, FileOpenShowsTheDocumentFolderWithBothFilters)
+TEST_F(AppCommands, FileOpenShowsTheDocumentFolderWithAFilterForEveryKindItOpens)
 {
     EXPECT_TRUE(theApp.OnCmdMsg(ID_FILE_OPEN));
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -103,8 +104,31 @@ TEST_F(AppCommands, FileOpenShowsTheDocumentFolderWithBothFilters)
     EXPECT_EQ(d.m_strDefExt, "glf");
     EXPECT_EQ(d.m_strFileName, "*.glf");
     EXPECT_EQ(d.m_dwFlags, DWORD(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
-    EXPECT_EQ(d.m_strFilter, "GLF file(*.glf)|*.glf|Tiff File (tif;tiff)|*.tif;*.tiff||");
-    EXPECT_EQ(d.NameFilters(), (QStringList{"GLF file(*.glf) (*.glf)", "Tiff File (tif;tiff) (*.tif *.tiff)"}));
+    EXPECT_EQ(d.m_strFilter, "GLF file(*.glf)|*.glf|Tiff File (tif;tiff)|*.tif;*.tiff|Bitmap File (bmp)|*.bmp|"
+                             "JPEG File (jpg;jpeg)|*.jpg;*.jpeg||");
+    // Documents and every picture that opening makes a face of, one filter each, in any case as
+    // the dialog matches names.
+    const QStringList filters = d.NameFilters();
+    ASSERT_EQ(filters.size(), 4);
+    const char* const names[][3] = {{"face.glf", "FACE.GLF", nullptr},
+                                    {"scan.tif", "scan.tiff", "SCAN.TIF"},
+                                    {"logo.bmp", "LOGO.BMP", nullptr},
+                                    {"photo.jpg", "photo.jpeg", "PHOTO.JPEG"}};
+    for (int f = 0; f < filters.size(); ++f) {
+        const QString patterns = filters[f].mid(filters[f].lastIndexOf(u'(') + 1).chopped(1);
+        for (const char* name : names[f]) {
+            if (!name)
+                continue;
+            bool matched = false;
+            for (const QString& pattern : patterns.split(u' ', Qt::SkipEmptyParts))
+                matched = matched
+                    || QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                          QRegularExpression::CaseInsensitiveOption)
+                           .match(QString::fromLatin1(name))
+                           .hasMatch();
+            EXPECT_TRUE(matched) << name << " in " << filters[f].toStdString();
+        }
+    }
     EXPECT_EQ(d.m_strInitialDir, documents.Path());
     EXPECT_EQ(DocManager().GetOpenDocumentCount(), 0);  // cancelled
 

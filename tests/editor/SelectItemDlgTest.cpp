@@ -92,7 +92,7 @@ TEST_F(SelectItem, HeadingsAndCaptionByLanguageAndUnit)
         {2, 2, "Seleziona Timbro", "Modello", "Dim(in)"},
         {3, 1, "Sélectionner un élément", "Numéro", "Taille(mm)"},
         {4, 1, "اختيار الختم", "الرقم", "الحجم (mm)"},
-        {5, 2, "เลือกตรายาง", "ขนาด", "ขนาด(in)"},
+        {5, 2, "เลือกตรายาง", "รุ่น", "ขนาด(in)"},  // "model" over the models, not a second "size"
         {6, 1, "Element auswählen", "Nummer", "Größe(mm)"},
         {9, 2, "Select Item", "Number", "Size(in)"},
     };

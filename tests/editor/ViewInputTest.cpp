@@ -184,7 +184,8 @@ TEST_F(ViewInput, TypeToolThenTypingTakesTheBarsValues)
     view->m_nMode = kModeTypeTool;
     // The press puts the pointer 1 mm right of and below it; the box then grows with the mouse.
     Press({300, 200});
-    EXPECT_EQ(QCursor::pos(), Port()->mapToGlobal(At({400, 300})));
+    const POINT pressed = view->ClientToLogical(POINT {At({300, 200}).x(), At({300, 200}).y()});
+    EXPECT_EQ(QCursor::pos(), Port()->mapToGlobal(At({pressed.x + 100, pressed.y + 100})));
     EXPECT_EQ(view->m_nMode, kModeTypeTool);
     Move({1200, 500});
     EXPECT_EQ(view->m_nMode, 18);
@@ -226,12 +227,18 @@ TEST_F(ViewInput, TypeToolThenTypingTakesTheBarsValues)
 
     // Values below the setters' limits are held at them.
     frame->m_editFontSize->setText("0pt");
+    frame->m_editLeading->setText("0pt");
     frame->m_editHScale->setText("-5%");
+    frame->m_editVScale->setText("0%");
     Type("a");
     EXPECT_DOUBLE_EQ(text->m_chars.GetTail()->m_dSize, 1);
+    EXPECT_DOUBLE_EQ(text->m_chars.GetTail()->m_dLeading, 1);
     EXPECT_DOUBLE_EQ(text->m_chars.GetTail()->m_dWidthScale, 1);
+    EXPECT_DOUBLE_EQ(text->m_chars.GetTail()->m_dHeightScale, 1);
     frame->m_editFontSize->setText("12pt");
+    frame->m_editLeading->setText("14pt");
     frame->m_editHScale->setText("100%");
+    frame->m_editVScale->setText("100%");
 
     // Three characters selected with Shift+Left and replaced by one, in one undo step.
     Type("bc");
@@ -265,9 +272,18 @@ TEST_F(ViewInput, EnterTypesALineEndExceptInCurvedText)
     CItem* curve = face().m_pCurrent;
     ASSERT_TRUE(curve && curve->m_nKind == kItemCurvedText);
     ASSERT_TRUE(curve->m_pCaret);
+    // Curved text has no lines: the leading its start marker shows in the bar, 0, is what its
+    // characters take, while size and scales keep their limits.
+    QApplication::processEvents();
+    View()->repaint();
+    EXPECT_EQ(frame->m_editLeading->text(), "0pt");
+    frame->m_editFontSize->setText("0pt");
     Type("ab");
     Key(Qt::Key_Return);
     EXPECT_EQ(TextOf(curve), "ab");
+    EXPECT_DOUBLE_EQ(curve->m_chars.GetTail()->m_dLeading, 0);
+    EXPECT_DOUBLE_EQ(curve->m_chars.GetTail()->m_dSize, 1);
+    frame->m_editFontSize->setText("10pt");
 
     view->m_nMode = kModeTypeTool;
     Drag({300, 200}, {2200, 900});
@@ -506,8 +522,12 @@ TEST_F(ViewInput, APressOnTheEditedTextsFrameSelectsAndMovesIt)
 TEST_F(ViewInput, TextBoxDragsRefitAfterwardsAndFreeTextShowsItsScaleMeanwhile)
 {
     CGlyphoryView* view = View();
-    // A boxed text dragged by its corner: the box fits its text again after the release.
+    // A boxed text dragged by its corner: the box fits its text again after the release. (Manual
+    // size: an Auto Size text keeps the box it is dragged to and sizes its text into it.)
+    view->m_bAutoSizeDefault = 0;
     CItem* boxed = TypeText({300, 200}, {1300, 700}, "ab");
+    view->m_bAutoSizeDefault = 1;
+    ASSERT_FALSE(boxed->m_bAutoSize);
     Key(Qt::Key_Escape);
     View()->viewport()->repaint();
     view->m_nMode = kModeSelect;

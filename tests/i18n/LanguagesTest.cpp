@@ -2,9 +2,12 @@
 // entry, every status prompt, every toolbar tooltip and the status bar differ from the English
 // text in the same place, but for the few words that a language writes the same.
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QToolBar>
 #include <QWidgetAction>
 
@@ -21,11 +24,17 @@ struct SameWord {
 };
 
 const std::map<std::string, std::vector<SameWord>> kSameWords = {
-    {"it", {{"&File", "the Italian menu caption is the English word, mnemonic and all"}}},
+    {"es", {{"&No", "Qt's Spanish button is the English word"}}},
+    {"it",
+     {{"&File", "the Italian menu caption is the English word, mnemonic and all"},
+      {"OK", "Qt's Italian button is the English word"},
+      {"&No", "Qt's Italian button is the English word"}}},
     {"fr",
      {{"Configuration", "the French word is the English one"},
       {"&Cascade", "the French word is the English one"},
-      {"Ligature", "the French word is the English one"}}},
+      {"Ligature", "the French word is the English one"},
+      {"OK", "Qt's French button is the English word"}}},
+    {"de", {{"OK", "Qt's German button is the English word"}}},
 };
 
 // The Language menu names each language in English and in its own words, in every language.
@@ -165,6 +174,53 @@ TEST_P(MainFrameInLanguage, MnemonicsAreUniqueWithinEachMenu)
     frame->UpdateCmdUI();
     ASSERT_EQ(frame->CurrentMenuId(), 129u);
     check();
+}
+
+// Qt's own texts that the program shows: the standard buttons of its message boxes and the labels
+// and buttons of its file dialogs, in the language (Thai from the program's own translation of
+// them, as the system has none).
+TEST_P(MainFrameInLanguage, QtsButtonsAndFileDialogReadInTheLanguage)
+{
+    struct Button {
+        QMessageBox::StandardButton button;
+        const char* english;
+        const char* thai;
+    };
+    const Button buttons[] = {
+        {QMessageBox::Ok, "OK", "ตกลง"},         {QMessageBox::Cancel, "Cancel", "ยกเลิก"},
+        {QMessageBox::Yes, "&Yes", "ใช่(&Y)"},     {QMessageBox::No, "&No", "ไม่ใช่(&N)"},
+        {QMessageBox::Open, "Open", "เปิด"},      {QMessageBox::Save, "Save", "บันทึก"},
+    };
+    for (const Button& b : buttons) {
+        QMessageBox box(QMessageBox::Question, QString::fromUtf16(kApplicationTitle), QStringLiteral("?"), b.button);
+        const QString shown = box.button(b.button)->text();
+        if (!MayBeSame(GetParam(), QString::fromUtf8(b.english))) {
+            EXPECT_NE(shown, QString::fromUtf8(b.english)) << b.english << " is still English";
+        }
+        if (GetParam().index == 5) {
+            EXPECT_EQ(shown, QString::fromUtf8(b.thai));
+        }
+    }
+
+    LookAtFileOpen([&](QFileDialog& dialog, QAbstractItemView&) {
+        std::vector<std::pair<QString, const char*>> texts;
+        for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            if (const QLabel* label = dialog.findChild<QLabel*>(QLatin1String(name)))
+                texts.emplace_back(label->text(), name);
+        const QDialogButtonBox* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_TRUE(box);
+        for (const QAbstractButton* button : box->buttons())
+            texts.emplace_back(button->text(), "button");
+        ASSERT_EQ(texts.size(), 5u);
+        const QString english[] = {QStringLiteral("Look in:"), QStringLiteral("File &name:"),
+                                   QStringLiteral("Files of type:"), QStringLiteral("&Open"), QStringLiteral("Cancel")};
+        for (const auto& [text, where] : texts)
+            for (const QString& word : english)
+                EXPECT_NE(text, word) << where << " is still English";
+        if (GetParam().index == 5) {
+            EXPECT_EQ(texts[0].first, QString::fromUtf8("ค้นหาใน:"));
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Translated, MainFrameInLanguage, ::testing::ValuesIn(kLanguages + 1, std::end(kLanguages)),

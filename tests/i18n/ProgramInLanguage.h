@@ -2,13 +2,24 @@
 // written before start-up), with stand-ins for the operator's answers.
 #pragma once
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QString>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "app/CommandIds.h"
+#include "app/FileDialog.h"
 #include "app/Language.h"
+#include "app/Settings.h"
 #include "platform/ini.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -43,5 +54,43 @@ struct ProgramInLanguage : ::testing::TestWithParam<Language> {
     {
         DocManager().CloseAllDocuments();
         StopProgram(frame);
+    }
+
+    // The document folder of LookAtFileOpen, holding "1 order.glf".
+    QString FileOpenFolder() const { return program.Path() + QStringLiteral("Glf 2"); }
+
+    // File > Open as the program shows it, Qt's own dialog on FileOpenFolder(), looked at once it
+    // lists the file there (in the view it shows, a list or a detail view); then cancelled.
+    void LookAtFileOpen(const std::function<void(QFileDialog&, QAbstractItemView& files)>& look)
+    {
+        ASSERT_TRUE(QDir().mkpath(FileOpenFolder()));
+        QFile file(FileOpenFolder() + QStringLiteral("/1 order.glf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        AppSettings.FolderGlf = FileOpenFolder();
+        FileDialogRunner* previous = SetFileDialogRunner(nullptr);
+        int looked = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            QAbstractItemView* files = nullptr;
+            for (const char* name : {"listView", "treeView"})
+                if (auto* view = dialog->findChild<QAbstractItemView*>(QLatin1String(name)); view && view->isVisible())
+                    files = view;
+            if (files) {
+                QElapsedTimer waited;
+                waited.start();
+                while (files->model()->rowCount(files->rootIndex()) == 0 && waited.elapsed() < 10000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                QCoreApplication::processEvents();
+                look(*dialog, *files);
+                ++looked;
+            }
+            dialog->reject();
+        });
+        frame->OnCommand(ID_FILE_OPEN);
+        SetFileDialogRunner(previous);
+        EXPECT_EQ(looked, 1);
     }
 };

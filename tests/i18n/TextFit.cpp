@@ -6,11 +6,15 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 namespace {
@@ -156,7 +160,116 @@ void CheckOverlaps(const QWidget& window, QStringList& problems)
                                 .arg(Name(window, *placed[i].widget, placed[i].text), placed[j].text);
 }
 
+// A device that keeps what is painted on it as runs of text at their places.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Run {
+        QPointF at;
+        QString text;
+    };
+    std::vector<Run>& Runs() const { return m_engine.runs; }
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight: return 4000;
+        case PdmWidthMM:
+        case PdmHeightMM: return 4000 * 254 / 960;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        std::vector<Run> runs;
+        QTransform transform;
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyTransform)
+                transform = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override
+        {
+            runs.push_back(Run {transform.map(at), item.text()});
+        }
+        Type type() const override { return User; }
+    };
+    mutable Engine m_engine;
+};
+
+bool IsDirectionControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
 }  // namespace
+
+QString EditTextThatDoesNotFit(const QLineEdit& edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.contentsRect();
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    option.state |= QStyle::State_Sunken;
+    QRect room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit).marginsRemoved(edit.textMargins());
+    const int wide = room.width() - 2 * 2;  // the edit keeps 2 pixels free on either side of its text
+    const int needed = edit.fontMetrics().horizontalAdvance(edit.text());
+    if (needed <= wide)
+        return QString();
+    return TooWide(QStringLiteral("QLineEdit \"%1\"").arg(edit.text()), needed, wide);
+}
+
+QString PaintedText(QWidget& widget, const QRect& area)
+{
+    TextRecorder recorder;
+    {
+        // As on the screen, where the widget's painter takes its direction.
+        QPainter painter(&recorder);
+        painter.setLayoutDirection(widget.layoutDirection());
+        widget.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    }
+    std::vector<TextRecorder::Run> runs;
+    for (TextRecorder::Run run : recorder.Runs()) {
+        run.text.removeIf(IsDirectionControl);
+        if (!run.text.isEmpty() && (area.isNull() || area.contains(run.at.toPoint())))
+            runs.push_back(run);
+    }
+    // Runs of one line share their baseline.
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const TextRecorder::Run& a, const TextRecorder::Run& b) { return a.at.y() < b.at.y(); });
+    QString text;
+    for (size_t first = 0; first < runs.size();) {
+        size_t end = first + 1;
+        while (end < runs.size() && runs[end].at.y() - runs[end - 1].at.y() <= 2)
+            ++end;
+        std::stable_sort(runs.begin() + long(first), runs.begin() + long(end),
+                         [](const TextRecorder::Run& a, const TextRecorder::Run& b) { return a.at.x() < b.at.x(); });
+        if (first > 0)
+            text += u'\n';
+        for (size_t i = first; i < end; ++i)
+            text += runs[i].text;
+        first = end;
+    }
+    return text;
+}
 
 QStringList TextsThatDoNotFit(const QWidget& window)
 {

@@ -1,12 +1,20 @@
 // Every text of the main frame and of the dialogs fits the widget that shows it, in each of the
 // seven languages; Arabic mirrors the multilingual dialogs, and the English-only dialogs keep
 // left to right. GLYPHORY_SCREENSHOTS=<folder> keeps a picture of each window.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QToolBar>
 
 #include "acquire/ImageEditorDlg.h"
@@ -15,6 +23,7 @@
 #include "acquire/ScanUtilityDlg.h"
 #include "acquire/StockImageDlg.h"
 #include "app/CommandIds.h"
+#include "app/Settings.h"
 #include "editor/AboutDlg.h"
 #include "editor/BorderDlg.h"
 #include "editor/SelectItemDlg.h"
@@ -78,6 +87,22 @@ TEST_P(TextsFit, TheMainFramesTextsFitTheirPlaces)
         EXPECT_LE(wide, picture.width()) << word.toStdString();
     }
     SaveScreenshot(*frame, QString::fromLatin1(GetParam().code) + QStringLiteral("_main"));
+}
+
+// The edits of the text, line and position bars show the values of a stamp's texts and items
+// whole: a 96 pt text's size and leading, gaps, the scales, thicknesses and positions.
+TEST_P(TextsFit, TheBarEditsShowTheirValuesWhole)
+{
+    const std::pair<QLineEdit*, const char*> values[] = {
+        {frame->m_editFontSize, "107.7pt"}, {frame->m_editLeading, "107.7pt"}, {frame->m_editCharGap, "-1.25pt"},
+        {frame->m_editCharGap, "10.75pt"},  {frame->m_editHScale, "100%"},     {frame->m_editVScale, "250%"},
+        {frame->m_editThickness, "10.5mm"}, {frame->m_editThickness, "0.02in"}, {frame->m_editLeft, "25.45mm"},
+        {frame->m_editWidth, "3.937in"},
+    };
+    for (const auto& [edit, value] : values) {
+        edit->setText(QString::fromLatin1(value));
+        EXPECT_EQ(EditTextThatDoesNotFit(*edit), QString());
+    }
 }
 
 TEST_P(TextsFit, TheDialogsOfTheCommandsFitTheirTexts)
@@ -150,6 +175,101 @@ TEST_P(TextsFit, TheEnglishDialogsStayLeftToRightAndFitTheirTexts)
     Look(*frame->m_pReserveDlg, "reserve");
     for (QWidget* dialog : QWidgetList{&about, &information, &tutorial, &editor, &scan, frame->m_pReserveDlg.get()})
         EXPECT_EQ(dialog->layoutDirection(), Qt::LeftToRight) << dialog->metaObject()->className();
+}
+
+// Sizes, paths and names read in their own order in every language, also right to left: as they
+// are painted, their parts stand from the left in the order they are written.
+TEST_P(TextsFit, SizesPathsAndNamesReadInTheirOwnOrder)
+{
+    // The model picker's size column, in millimetres and in inches.
+    for (int unit : {1, 2}) {
+        Units = unit;
+        CSelectItemDlg picker;
+        picker.OnInitDialog();
+        picker.show();
+        QTableWidget& list = *picker.m_listShown;
+        ASSERT_EQ(list.item(0, 0)->text(), QStringLiteral("M54"));
+        const QString size = unit == 1 ? QStringLiteral("11 x 25") : StampModelTable[0].m_strHeightInch
+                + QStringLiteral(" x ") + StampModelTable[0].m_strWidthInch;
+        EXPECT_EQ(PaintedText(*list.viewport(), list.visualItemRect(list.item(0, 1))), size) << unit;
+        SaveScreenshot(picker, QString::fromLatin1(GetParam().code) + QStringLiteral("_select_item_unit%1").arg(unit));
+    }
+    Units = 1;
+
+    // A recent file in the File menu.
+    const QString path = QStringLiteral("/tmp/1 order.glf");
+    theApp.m_RecentFiles.Add(path);
+    QMenu& file = *frame->menuBar()->actions().at(0)->menu();
+    emit file.aboutToShow();
+    QAction* entry = nullptr;
+    for (QAction* action : file.actions())
+        if (action->text().contains(QStringLiteral("order")))
+            entry = action;
+    ASSERT_TRUE(entry);
+    file.adjustSize();
+    EXPECT_TRUE(PaintedText(file, file.actionGeometry(entry)).contains(path))
+        << PaintedText(file, file.actionGeometry(entry)).toStdString();
+    SaveScreenshot(file, QString::fromLatin1(GetParam().code) + QStringLiteral("_file_menu"));
+
+    // The document's name in its window's title bar.
+    CDocument* document = DocManager().OnFileNew();
+    ASSERT_TRUE(document);
+    frame->UpdateCmdUI();
+    document->SetPathName(path, FALSE);
+    CMDIChildWnd* child = frame->MDIGetActive();
+    ASSERT_TRUE(child);
+    child->showNormal();
+    child->resize(400, 300);
+    QCoreApplication::processEvents();
+    const int titleHeight = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
+    EXPECT_TRUE(PaintedText(*child, QRect(0, 0, child->width(), titleHeight + 4)).contains(QStringLiteral("1 order.glf")))
+        << PaintedText(*child, QRect(0, 0, child->width(), titleHeight + 4)).toStdString();
+
+    // A picture's name in the image import's file list.
+    const QString pictures = program.Path() + QStringLiteral("Image 2");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    QFile picture(pictures + QStringLiteral("/1 logo.bmp"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    AppSettings.FolderImage = pictures;
+    {
+        CImageImportDlg import;
+        import.OnInitDialog();
+        import.show();
+        ASSERT_EQ(import.m_listFiles->count(), 1);
+        EXPECT_EQ(import.m_listFiles->item(0)->text(), QStringLiteral("1 logo.bmp"));
+        EXPECT_EQ(PaintedText(*import.m_listFiles->viewport()), QStringLiteral("1 logo.bmp"));
+    }
+
+    // The question to save it, as a message box shows it.
+    document->SetModifiedFlag(TRUE);
+    sink.answers.push_back(IDNO);
+    document->SaveModified();
+    ASSERT_EQ(sink.shown.size(), 1u);
+    QString question = sink.shown[0].text;
+    QMessageBox box(QMessageBox::Question, sink.shown[0].caption, question,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.show();
+    QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_TRUE(label);
+    question.removeIf([](QChar c) { return c == QChar(0x200E) || (c.unicode() >= 0x2066 && c.unicode() <= 0x2069); });
+    EXPECT_TRUE(question.contains(QStringLiteral("1 order.glf"))) << question.toStdString();
+    EXPECT_EQ(PaintedText(*label), question);
+    SaveScreenshot(box, QString::fromLatin1(GetParam().code) + QStringLiteral("_save_question"));
+}
+
+// Qt's file dialog, opened by File > Open, shows the folder and the file names in their order.
+TEST_P(TextsFit, TheFileDialogShowsThePathAndTheNamesInTheirOwnOrder)
+{
+    LookAtFileOpen([&](QFileDialog& dialog, QAbstractItemView& files) {
+        QWidget* combo = dialog.findChild<QWidget*>(QStringLiteral("lookInCombo"));
+        ASSERT_TRUE(combo);
+        EXPECT_TRUE(PaintedText(*combo).contains(QDir::cleanPath(FileOpenFolder())))
+            << PaintedText(*combo).toStdString();
+        EXPECT_TRUE(PaintedText(*files.viewport()).contains(QStringLiteral("1 order.glf")))
+            << PaintedText(*files.viewport()).toStdString();
+        SaveScreenshot(dialog, QString::fromLatin1(GetParam().code) + QStringLiteral("_file_open"));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::ValuesIn(kLanguages), LanguageName);

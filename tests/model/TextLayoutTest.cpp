@@ -987,24 +987,30 @@ TEST(LineText, WrapsByStringExtent)
     }
 }
 
-TEST(LineText, LineTakesTheFontAndColourOfTheCharacterThatEndsIt)
+TEST(LineText, LineTakesTheFontAndColourOfItsLastCharacter)
 {
     Flags screen(0, 6.0);
     Screen dc;
-    auto item = Text(QStringLiteral("AB\rCD"), RECT {0, 0, 20000, 0});
+    auto item = Text(QStringLiteral("AB\rCD\rEF"), RECT {0, 0, 20000, 0});
     item->m_nMode = 2;
     auto c = List(*item);
-    c[3]->m_dSize = 5;  // the line end
+    c[2]->m_dSize = 5;  // the last character of the first line
+    c[6]->m_dSize = 5;  // the line end before the third line
     c[2]->m_bSelected = 1;
     item->DrawText(&dc);
     auto outs = dc.RecordsOf("TextOut");
-    ASSERT_EQ(outs.size(), 2u);
+    ASSERT_EQ(outs.size(), 3u);
     EXPECT_EQ(outs[0].text, "AB");
     EXPECT_EQ(outs[0].textColor, item->m_crWarning);
     EXPECT_EQ(outs[0].font.lfHeight, Height(5));
+    EXPECT_EQ(c[0]->m_dLineWidth, OnTarget(*item, dc, c[2], QStringLiteral("AB")));
+    // A small line end colours nothing: the line above it is drawn as its own characters are.
     EXPECT_EQ(outs[1].text, "CD");
     EXPECT_EQ(outs[1].textColor, RGB(0, 0, 0));
+    EXPECT_EQ(outs[1].font.lfHeight, Height(10));
     EXPECT_EQ(outs[1].points[0].y, c[3]->m_rcBox.top);
+    EXPECT_EQ(outs[2].text, "EF");
+    EXPECT_EQ(outs[2].font.lfHeight, Height(10));
     // The selected character's box is filled, without an outline.
     auto fills = dc.RecordsOf("Rectangle");
     ASSERT_EQ(fills.size(), 1u);
@@ -1056,6 +1062,70 @@ TEST(LineText, ArabicAndThaiLinesRenderAsOneShapedRun)
         for (size_t i = 1; i < c.size(); ++i)
             apart += W(*item, dc, c[i]);
         EXPECT_NE(item->GetStringExtent(&dc, c.back(), k.text).cx, apart) << k.text.toStdString();
+    }
+}
+
+// Bold given to the characters of one line (the line end after them not selected, as selecting a
+// line leaves it) shows on that line, and the line stays centred on the boxes its characters get.
+TEST(LineText, ALineIsDrawnInTheFontItsCharactersAreMeasuredIn)
+{
+    const QString first = QString::fromUtf8("سلام عليكم"), second = QString::fromUtf8("مرحبا");
+    for (int mode : {1, 2}) {
+        for (bool autoSize : {false, true}) {
+            std::vector<int> inkOfFirstLine;
+            for (bool bold : {false, true}) {
+                Flags output(1);
+                Output dc;
+                auto item = Text(first + u'\r' + second, RECT {500, 200, 5500, autoSize ? 1800 : 200}, 2, 14);
+                item->m_nMode = mode;
+                item->m_bAutoSize = autoSize;
+                auto c = List(*item);
+                const size_t lineEnd = size_t(first.size()) + 1;
+                for (size_t i = 1; i < lineEnd; ++i)
+                    c[i]->m_bSelected = bold;
+                item->ToggleBold();
+                item->DrawText(&dc);
+                const std::string where = "mode " + std::to_string(mode) + (autoSize ? " auto size" : " boxed")
+                    + (bold ? " bold" : "");
+
+                auto outs = dc.RecordsOf("TextOut");
+                ASSERT_EQ(outs.size(), 2u) << where;
+                EXPECT_EQ(outs[0].font.lfWeight, bold ? FW_BOLD : 0) << where;
+                EXPECT_EQ(outs[1].font.lfWeight, 0) << where;
+                // The line's boxes, its measured width and its ink agree, and it is centred.
+                long long left = INT_MAX, right = INT_MIN;
+                for (size_t i = 1; i < lineEnd; ++i) {
+                    left = std::min<long long>(left, c[i]->m_rcBox.left);
+                    right = std::max<long long>(right, c[i]->m_rcBox.right);
+                }
+                EXPECT_NEAR(double(right - left), c[0]->m_dLineWidth, 30) << where;
+                const int centre = (500 + 5500) / 2;
+                EXPECT_NEAR(double(left + right) / 2, centre, 15) << where;
+                POINT top {0, c[1]->m_rcBox.top}, bottom {0, c[1]->m_rcBox.bottom};
+                dc.LPtoDP(&top);
+                dc.LPtoDP(&bottom);
+                CBitmap& surface = dc.Surface();
+                int firstInk = surface.Width(), lastInk = -1, ink = 0;
+                for (int y = std::max(0, int(top.y)); y < std::min(surface.Height(), int(bottom.y)); ++y)
+                    for (int x = 0; x < surface.Width(); ++x)
+                        if (!(surface.Row(y)[x >> 3] & (0x80 >> (x & 7)))) {
+                            firstInk = std::min(firstInk, x);
+                            lastInk = std::max(lastInk, x);
+                            ++ink;
+                        }
+                POINT from {int(left), 0}, to {int(right), 0}, middle {centre, 0};
+                dc.LPtoDP(&from);
+                dc.LPtoDP(&to);
+                dc.LPtoDP(&middle);
+                EXPECT_GE(firstInk, from.x - 4) << where;
+                EXPECT_LE(lastInk, to.x + 4) << where;
+                EXPECT_GT(lastInk - firstInk, (to.x - from.x) * 9 / 10) << where;
+                EXPECT_NEAR((firstInk + lastInk) / 2.0, middle.x, 6) << where;
+                inkOfFirstLine.push_back(ink);
+            }
+            // Bold is seen: the bold line holds far more ink than the plain one.
+            EXPECT_GT(inkOfFirstLine[1], inkOfFirstLine[0] * 13 / 10) << "mode " << mode;
+        }
     }
 }
 
