@@ -316,6 +316,7 @@ CImageImportDlg::CImageImportDlg(QWidget* parent) : QDialog(parent)
     m_sliderThreshold = new QSlider(Qt::Horizontal, this);
     m_sliderThreshold->setGeometry(350, 320, 206, 26);
     m_sliderThreshold->setEnabled(false);
+    WheelOnlyWithFocus(m_sliderThreshold);
     m_editThreshold = new QLineEdit(this);
     m_editThreshold->setGeometry(566, 320, 52, 24);
     m_editThreshold->setReadOnly(true);

@@ -1,5 +1,7 @@
 #include "acquire/ScanSettingsDlg.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -21,6 +23,7 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/profile.h"
+#include "platform/sink.h"
 
 namespace {
 
@@ -266,6 +269,7 @@ void CScanSettingsDlg::BuildControls()
             continue;  // a free text: left at the device's value
         }
         control->setObjectName(option->name);
+        WheelOnlyWithFocus(control);
         (option->name.startsWith(QLatin1String("tl-")) || option->name.startsWith(QLatin1String("br-")) ? areaForm : form)
             ->addRow(label.text, control);
     }
@@ -295,7 +299,18 @@ void CScanSettingsDlg::BuildControls()
         right->addStretch();
     }
     if (m_controls) {
+        // The control that had the focus keeps it in the new set, so that the wheel and the keys
+        // go on changing it.
+        QString focusedName;
+        for (const QWidget* w = QApplication::focusWidget(); w && w != m_controls; w = w->parentWidget())
+            if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QDoubleSpinBox*>(w)) {
+                if (m_controls->isAncestorOf(w))
+                    focusedName = w->objectName();
+                break;
+            }
         delete layout()->replaceWidget(m_controls, controls);
+        if (QWidget* again = focusedName.isEmpty() ? nullptr : controls->findChild<QWidget*>(focusedName))
+            again->setFocus(Qt::OtherFocusReason);
         m_controls->hide();
         m_controls->deleteLater();
     } else {
@@ -401,6 +416,10 @@ void CScanSettingsDlg::Preview()
         m_preview = QImage();
     if (m_areaView)
         m_areaView->SetPicture(m_preview);
+    // An empty view is no preview of an empty glass.
+    if (m_preview.isNull())
+        AfxMessageBox(QCoreApplication::translate("CScanUtilityDlg", "The scanner delivered no picture."),
+                      MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CScanSettingsDlg::OnOK()

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "acquire/ScanSettingsDlg.h"
+#include "acquire/StockFiles.h"
 #include "app/AppState.h"
 #include "app/ImageKitBinding.h"
 #include "platform/codepage.h"
@@ -37,6 +38,7 @@ CScanUtilityDlg::CScanUtilityDlg(QWidget* parent) : CDialog(parent)
     group->setGeometry(10, 6, 280, 62);
     m_comboScanner = new QComboBox(this);
     m_comboScanner->setGeometry(22, 30, 256, 26);
+    WheelOnlyWithFocus(m_comboScanner);
     AddOkCancelButtons(QStringLiteral("Scan"), 108, 80, &m_btnScan, &m_btnCancel);
 }
 
@@ -80,14 +82,23 @@ void CScanUtilityDlg::FillScannerList()
 
 void CScanUtilityDlg::OnOK()
 {
-    Scan();
-    EndDialog(IDOK);
+    if (m_comboScanner->count() == 0) {
+        AfxMessageBox(tr("No scanner was found."), MB_OK | MB_ICONEXCLAMATION);
+        EndDialog(IDCANCEL);
+        return;
+    }
+    // A list without a choice: the operator picks a scanner first.
+    if (m_comboScanner->currentIndex() < 0) {
+        m_comboScanner->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    EndDialog(Scan() ? IDOK : IDCANCEL);
 }
 
-void CScanUtilityDlg::Scan()
+BOOL CScanUtilityDlg::Scan()
 {
     if (m_comboScanner->currentIndex() < 0)
-        return;
+        return FALSE;
     const QByteArray name = codepage::EncodeCp1252(m_comboScanner->currentText());
     QFile::remove(ScanImagePath());
 
@@ -95,8 +106,12 @@ void CScanUtilityDlg::Scan()
     std::memcpy(source, name.constData(), std::min<std::size_t>(std::size_t(name.size()), kSourceNameSize - 1));
     // The source's own settings window: a device that does not answer, or Cancel, scans nothing.
     CScanSettingsDlg settings(m_nScan, QByteArray(source), m_comboScanner->currentText(), this);
-    if (!settings.Load() || settings.DoModal() != IDOK)
-        return;
+    if (!settings.Load()) {
+        AfxMessageBox(tr("The scanner did not answer."), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (settings.DoModal() != IDOK)
+        return FALSE;
     const QByteArray chosen = settings.Settings();
     IKSCANPARAM param {};
     param.wSize = sizeof param;
@@ -107,8 +122,15 @@ void CScanUtilityDlg::Scan()
     g_pScanDlg = this;
     const int images = IKScanExec(m_nScan, 0, &param, 0, 0, &CScanUtilityDlg::ScanCallback, 0);
     g_pScanDlg = nullptr;
-    if (images > 0)
-        SaveKeptImage();
+    if (images <= 0 || !m_hKeptImage) {
+        AfxMessageBox(tr("The scanner delivered no picture."), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (!SaveKeptImage()) {
+        AfxMessageBox(stock::FileFailureText(ScanImagePath()), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 int CScanUtilityDlg::ScanCallback(HIKIMAGE image, int, int, intptr_t)
@@ -122,10 +144,10 @@ int CScanUtilityDlg::ScanCallback(HIKIMAGE image, int, int, intptr_t)
     return 1;
 }
 
-void CScanUtilityDlg::SaveKeptImage()
+BOOL CScanUtilityDlg::SaveKeptImage()
 {
     if (!m_hKeptImage)
-        return;
+        return FALSE;
     IKIMAGEINFO info {};
     IKGetImageType(m_hKeptImage, &info);
     if (info.wBitCount != 1) {
@@ -133,9 +155,11 @@ void CScanUtilityDlg::SaveKeptImage()
         IKFreeMemory(m_hKeptImage);
         m_hKeptImage = mono;
     }
-    IKTiffFileSave(ScanImagePath(), m_hKeptImage, 0, 0, 0, kEmpty, 1, 0, kEmpty, kEmpty, kEmpty);
-    IKFreeMemory(m_hKeptImage);
+    const BOOL saved = m_hKeptImage && IKTiffFileSave(ScanImagePath(), m_hKeptImage, 0, 0, 0, kEmpty, 1, 0, kEmpty, kEmpty, kEmpty);
+    if (m_hKeptImage)
+        IKFreeMemory(m_hKeptImage);
     m_hKeptImage = nullptr;
+    return saved && QFile::exists(ScanImagePath());
 }
 
 void CScanUtilityDlg::OnDestroy() { ReleaseKit(); }

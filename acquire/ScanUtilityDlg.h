@@ -1,7 +1,9 @@
 // The Scan dialog: the scanner sources of the imaging kit and the Scan button, which shows the
 // source's settings (CScanSettingsDlg), acquires a picture through the kit with them and leaves
 // it as a 1-bit TIFF in program folder + "ScanImage.tif" for the Scan command's import. The dialog
-// closes with OK after Scan whatever happened; without a picture the file does not exist.
+// closes with OK only when Scan left that file; a scan that leaves none says why (no scanner, a
+// scanner that does not answer or delivers nothing, a file that cannot be written), unless the
+// operator cancelled it, and closes with Cancel.
 #pragma once
 
 #include <QString>
@@ -22,15 +24,17 @@ public:
 
     void OnInitDialog() override;
     void FillScannerList();
+    // Scan; without a scanner chosen from a list that has some, the dialog stays open.
     void OnOK() override;
-    void Scan();
+    // TRUE when ScanImage.tif was written.
+    BOOL Scan();
     void OnDestroy() override;
 
     // The kit's image callback: keeps a copy of each image it is given, the last one winning.
     static int ScanCallback(HIKIMAGE image, int number, int reserved, intptr_t user);
     // Writes the kept image as a 1-bit TIFF (colour and grey by the kit's threshold at 128) to
-    // the work file and lets it go.
-    void SaveKeptImage();
+    // the work file and lets it go; TRUE when the file was written.
+    BOOL SaveKeptImage();
 
     // program folder + "ScanImage.tif".
     static QString ScanImagePath();

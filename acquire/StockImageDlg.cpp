@@ -51,6 +51,7 @@ CStockImageDlg::CStockImageDlg(QWidget* parent) : CDialog(parent)
     AddOkCancelButtons(tr("OK"), 44, 380, &m_btnOK, &m_btnCancel, tr("Cancel"));
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected) { OnItemChangedList(selected); });
+    WideEnoughForCaption(*this);
 }
 
 QString CStockImageDlg::StockFolder() { return stock::FolderNoCase(BaseFolder, {QStringLiteral("Bin"), QStringLiteral("Gli")}); }

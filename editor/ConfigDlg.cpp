@@ -109,7 +109,7 @@ CConfigDlg::CConfigDlg(QWidget* parent) : CDialog(parent)
     WheelOnlyWithFocus(m_comboFont);
 
     MakeGroup(this, tr("Ethernet"), DialogUnits(7, 148, 155, 43));
-    MakeLabel(this, tr("IP Address:"), DialogUnits(11, 159, 57, 8), Qt::AlignRight);
+    MakeLabel(this, tr("IP Address:"), DialogUnits(11, 157, 57, 12), Qt::AlignRight);  // room for Thai marks
     for (int i = 0; i < 4; ++i)
         m_editIP[i] = MakeEdit(this, DialogUnits(71 + 20 * i, 158, 19, 12), Qt::AlignHCenter);
     MakeLabel(this, tr("Port No:"), DialogUnits(11, 174, 57, 8), Qt::AlignRight);
@@ -164,7 +164,7 @@ bool CConfigDlg::UpdateData(bool saveAndValidate)
         m_editPort->setText(FormatInteger(m_nPort));
         m_editFolderGlf->setText(m_strFolderGlf);
         m_editFolderImage->setText(m_strFolderImage);
-        m_editHeadResistance->setText(FormatInteger(m_nHeadResistance));
+        ShowHeadResistance();
         m_checkPrintQNum->setChecked(m_bPrintQNum != 0);
         m_editFolderJPEG->setText(m_strFolderJPEG);
         return true;
@@ -196,19 +196,25 @@ bool CConfigDlg::UpdateData(bool saveAndValidate)
     return true;
 }
 
-void CConfigDlg::Browse(const QString& title, QString& folder)
+void CConfigDlg::Browse(const QString& title, QString& folder, QLineEdit* edit)
 {
     QString displayName;
     const QString chosen = BrowseForFolder(title, &displayName, this, folder);
     if (chosen.isEmpty())
         return;
+    // Only the chosen folder changes: what was typed into the other fields stays.
     folder = chosen;
-    UpdateData(false);
+    edit->setText(folder);
 }
 
-void CConfigDlg::OnBrowseGlf() { Browse(QStringLiteral("Glf"), m_strFolderGlf); }
-void CConfigDlg::OnBrowseImage() { Browse(tr("Image"), m_strFolderImage); }
-void CConfigDlg::OnBrowseJpeg() { Browse(QStringLiteral("JPEG"), m_strFolderJPEG); }
+void CConfigDlg::OnBrowseGlf() { Browse(QStringLiteral("Glf"), m_strFolderGlf, m_editFolderGlf); }
+void CConfigDlg::OnBrowseImage() { Browse(tr("Image"), m_strFolderImage, m_editFolderImage); }
+void CConfigDlg::OnBrowseJpeg() { Browse(QStringLiteral("JPEG"), m_strFolderJPEG, m_editFolderJPEG); }
+
+void CConfigDlg::ShowHeadResistance()
+{
+    m_editHeadResistance->setText(FormatInteger(m_nHeadResistance));
+}
 
 void CConfigDlg::EnableHeadResistance(bool enable)
 {
@@ -219,7 +225,7 @@ void CConfigDlg::EnableHeadResistance(bool enable)
 void CConfigDlg::OnGetHeadResistance()
 {
     m_nHeadResistance = CThermalPrint().GetHeadResistance();
-    UpdateData(false);
+    ShowHeadResistance();
     // A Get that read nothing leaves no value to check or send, whatever an earlier Get read.
     EnableHeadResistance(m_nHeadResistance > 0);
 }
@@ -230,7 +236,7 @@ void CConfigDlg::OnUpdateHeadResistance()
     const bool read = UpdateData(true);
     if (m_nHeadResistance < kHeadResistanceMin || m_nHeadResistance > kHeadResistanceMax) {
         m_nHeadResistance = kept;
-        UpdateData(false);
+        ShowHeadResistance();
         return;
     }
     // A wrong entry elsewhere has been reported; nothing is sent then.

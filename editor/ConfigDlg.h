@@ -77,6 +77,9 @@ protected:
     void OnInitDialog() override;
 
 private:
-    void Browse(const QString& title, QString& folder);
+    // The browser for one folder; a chosen folder goes into its member and its edit only.
+    void Browse(const QString& title, QString& folder, QLineEdit* edit);
+    // The head resistance's edit from its member, the other fields as they are.
+    void ShowHeadResistance();
     void EnableHeadResistance(bool enable);
 };

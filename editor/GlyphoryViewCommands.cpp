@@ -41,14 +41,20 @@ QByteArray FaceBytes(CStamper& face)
     return ar.Bytes();
 }
 
-// Runs change on the document's face; the document is modified when the file would change.
-void ChangeFace(CGlyphoryDoc& doc, const std::function<void(CStamper&)>& change)
+// Runs change on the document's face; the document is modified when the file would change. A
+// change that takes no undo step itself gets one of its own then, so that Undo takes back this
+// change alone and never an earlier edit with it.
+void ChangeFace(CGlyphoryDoc& doc, const std::function<void(CStamper&)>& change, bool ownStep = false)
 {
     CStamper& face = *doc.m_pStamper;
     const QByteArray before = FaceBytes(face);
+    std::unique_ptr<CStamper> snapshot = ownStep ? doc.TakeSnapshot() : nullptr;
     change(face);
-    if (FaceBytes(face) != before)
-        doc.SetModifiedFlag();
+    if (FaceBytes(face) == before)
+        return;
+    if (snapshot)
+        doc.SaveUndoState(std::move(snapshot), 0);
+    doc.SetModifiedFlag();
 }
 
 struct ToolCommand {
@@ -236,9 +242,11 @@ BOOL CGlyphoryView::OnEditCommand(UINT id)
         return TRUE;
     }
 
-    // Commands that change the face.
+    // Commands that change the face. Those that take no undo step before they run get one of
+    // their own when they change something.
     CGlyphoryDoc& doc = *m_pDocument;
     std::function<void(CStamper&)> change;
+    bool ownStep = true;
     if (const CharStyle* style = StyleOf(id)) {
         change = [this, style](CStamper& f) {
             for (CItem* item : f.m_items)
@@ -249,14 +257,21 @@ BOOL CGlyphoryView::OnEditCommand(UINT id)
     } else if (const int align = IndexIn(kTextAlignments, id); align >= 0) {
         change = [align](CStamper& f) { f.SetAlignment(align + 1); };
     } else if (const int type = IndexIn(kSelectionAlignments, id); type >= 0) {
+        ownStep = false;
         change = [&doc, type](CStamper& f) {
             doc.SaveUndoState(0);
             f.AlignSelected(type + 1);
         };
     } else {
         switch (id) {
-        case ID_AUTO_SIZE: change = [&](CStamper& f) { AutoSize(doc, f, m_bAutoSizeDefault); }; break;
-        case ID_MANUAL_SIZE: change = [&](CStamper& f) { ManualSize(doc, f, m_bAutoSizeDefault); }; break;
+        case ID_AUTO_SIZE:
+            ownStep = false;
+            change = [&](CStamper& f) { AutoSize(doc, f, m_bAutoSizeDefault); };
+            break;
+        case ID_MANUAL_SIZE:
+            ownStep = false;
+            change = [&](CStamper& f) { ManualSize(doc, f, m_bAutoSizeDefault); };
+            break;
         case ID_RIGHT_TO_LEFT:
             change = [](CStamper& f) {
                 f.ToggleRightToLeft();
@@ -275,12 +290,16 @@ BOOL CGlyphoryView::OnEditCommand(UINT id)
         case ID_FIX_ASPECT:
             change = [](CStamper& f) { InvertOnSelected(f, &CItem::m_bFixAspect, [](const CItem*) { return true; }); };
             break;
-        case ID_REVERSAL: change = [&doc](CStamper& f) { Reversal(doc, f); }; break;
+        case ID_REVERSAL:
+            ownStep = false;
+            change = [&doc](CStamper& f) { Reversal(doc, f); };
+            break;
         case ID_BRING_TO_FRONT: change = [](CStamper& f) { Reorder(f, true); }; break;
         case ID_SEND_TO_BACK: change = [](CStamper& f) { Reorder(f, false); }; break;
         case ID_PLACE_CENTER:
         case ID_PLACE_HCENTER:
         case ID_PLACE_VCENTER:
+            ownStep = false;
             change = [&doc, id](CStamper& f) {
                 const BOOL h = id != ID_PLACE_VCENTER, v = id != ID_PLACE_HCENTER;
                 doc.SaveUndoState(0);
@@ -293,6 +312,7 @@ BOOL CGlyphoryView::OnEditCommand(UINT id)
             break;
         case ID_DISTRIBUTE_HORIZONTAL:
         case ID_DISTRIBUTE_VERTICAL:
+            ownStep = false;
             change = [&doc, id](CStamper& f) {
                 doc.SaveUndoState(0);
                 if (id == ID_DISTRIBUTE_HORIZONTAL)
@@ -302,7 +322,7 @@ BOOL CGlyphoryView::OnEditCommand(UINT id)
             };
             break;
         case ID_FIT_DESIGN_AREA:
-            // The right click that opened the menu took the snapshot.
+            // From the image's menu or by key alike: its own undo step when the image changes.
             change = [](CStamper& f) {
                 if (IsKind(f.m_pCurrent, kItemImage))
                     f.FitImage();
@@ -311,7 +331,7 @@ BOOL CGlyphoryView::OnEditCommand(UINT id)
         default: return FALSE;
         }
     }
-    ChangeFace(doc, change);
+    ChangeFace(doc, change, ownStep);
     Invalidate();
     return TRUE;
 }
@@ -423,9 +443,24 @@ void CGlyphoryView::StepHistory(bool redo)
     CGlyphoryDoc* doc = m_pDocument;
     if (!doc)
         return;
+    // A drag under way ends here: the items it moves or makes are replaced, and its release must
+    // not act on the restored ones (a tool's release removes its current item when small).
+    if (m_bCaptured) {
+        ReleaseCapture();
+        m_rcRubberBand = RECT {0, 0, 0, 0};
+        if (IsCreating())
+            m_nMode = m_nCreateTool;  // the tool stays for the next item
+        else if (m_nMode >= kModeMove && m_nMode < kModeTypeTool)
+            m_nMode = kModeSelect;
+        m_nCreateTool = -1;
+    }
     ChangeFace(*doc, [doc, redo](CStamper&) { redo ? doc->Redo() : doc->Undo(); });
-    // The restored items are new: the bars refill from them.
+    // The restored items are new: the bars refill from them at the next paint, also when the view
+    // has not the focus; with no current item the position bar shows nothing.
     MainFrame().ClearToolbarItem();
+    if (!doc->m_pStamper->m_pCurrent)
+        MainFrame().UpdatePositionToolbar(nullptr);
+    m_bRefreshBars = 1;
     Invalidate();
 }
 
@@ -448,6 +483,8 @@ void CGlyphoryView::OnBorder()
 {
     if (!m_pDocument)
         return;
-    ChangeFace(*m_pDocument, [this](CStamper& face) { EditFaceBorder(this, face); });
+    // Undo does not take the border back, but its step keeps Undo from taking back an earlier
+    // edit in its place.
+    ChangeFace(*m_pDocument, [this](CStamper& face) { EditFaceBorder(this, face); }, true);
     Invalidate();
 }

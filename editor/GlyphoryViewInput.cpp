@@ -354,8 +354,8 @@ void CGlyphoryView::OnRButtonDown(POINT client)
     CMainFrame* frame = GetMainFrame();
     if (!doc || !face || !face->m_pCurrent || face->m_pCurrent->m_nKind != kItemImage || !frame)
         return;
-    doc->SaveUndoState(0);
-    // Menu 222 where the view was clicked; its command goes along the command route.
+    // Menu 222 where the view was clicked; its command goes along the command route and takes its
+    // undo step there, so that a menu closed unused leaves the history as it was.
     QMenu* menu = frame->LoadContextMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(viewport()->mapToGlobal(QPoint(client.x, client.y)));
@@ -416,7 +416,13 @@ void CGlyphoryView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    // Passed on: what the key types.
+    // Passed on: what the key types. As on Windows, no character comes with Ctrl, Alt or Meta held:
+    // Alt with a letter is the menu bar's, Ctrl with a digit or a sign types nothing. AltGr is none
+    // of these to Qt on X11 and types, as Shift and the keypad do.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
     QString text = event->text();
     if (text.isEmpty() && event->key() == Qt::Key_Backspace)
         text = QString(QChar(8));

@@ -1,6 +1,8 @@
 #include "editor/MDIChildWnd.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMdiArea>
 
 #include "app/CommandIds.h"
@@ -9,6 +11,12 @@
 
 CMDIChildWnd::CMDIChildWnd(CDocument& document, QWidget* view) : m_pDocument(&document)
 {
+    // Ctrl+F4 closes a document window, as on Windows, wherever the platform's close key is another
+    // (Ctrl+W under X11).
+    if (QMenu* menu = systemMenu())
+        for (QAction* action : menu->actions())
+            if (!action->shortcuts().isEmpty() && action->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close))
+                action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     setWidget(view);
     view->setFocusPolicy(Qt::StrongFocus);
     m_pDocumentView = dynamic_cast<CDocumentView*>(view);
@@ -85,10 +93,19 @@ void CMDIChildWnd::DestroyFrame()
         m_pDocument = nullptr;
     }
     // Out of the MDI area at once, deleted when control is back in the event loop: this may run
-    // inside the window's own handlers.
+    // inside the window's own handlers. The window that becomes active in its place takes over
+    // the maximised state, as the document windows share it, and the keyboard for its view.
+    const bool maximised = isMaximized() && isVisible();
     hide();
-    if (QMdiArea* area = mdiArea())
+    if (QMdiArea* area = mdiArea()) {
         area->removeSubWindow(this);
+        if (auto* next = dynamic_cast<CMDIChildWnd*>(area->currentSubWindow()); next && next->isVisible()) {
+            if (maximised)
+                next->showMaximized();
+            if (QWidget* view = next->GetActiveView())
+                view->setFocus();
+        }
+    }
     deleteLater();
 }
 

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,12 @@ struct BarEntry {
     int width;
 };
 
+// Fields wider than their Windows slots, for the widest values they show whole in Arial: a gap of
+// "-99.99pt", a scale of "999.9%", a position of "-999.99mm".
+constexpr int kGapWidth = 60;
+constexpr int kScaleWidth = 55;
+constexpr int kPositionWidth = 65;
+
 constexpr BarEntry kMainBar[] = {
     {ID_FILE_NEW, 0},    {0, 0},         {ID_FILE_OPEN, 0}, {0, 0},         {ID_COMBO_MODEL, 369},
     {0, 0},              {ID_FILE_SAVE, 0}, {0, 0},         {ID_STOCK_TITLE, 0}, {0, 0},
@@ -72,9 +79,9 @@ constexpr BarEntry kTextBar[] = {
     {ID_COMBO_FONT, 190},      {0, 0},                  {ID_AUTO_SIZE, 0},      {ID_MANUAL_SIZE, 0},
     {0, 10},                   {ID_LABEL_FONT_SIZE, 0}, {ID_EDIT_FONT_SIZE, 55}, {ID_SPIN_FONT_SIZE, 16},
     {0, 0},                    {ID_LABEL_LEADING, 0},   {ID_EDIT_LEADING, 55},  {ID_SPIN_LEADING, 16},
-    {0, 0},                    {ID_LABEL_CHAR_GAP, 0},  {ID_EDIT_CHAR_GAP, 55}, {ID_SPIN_CHAR_GAP, 16},
-    {0, 0},                    {ID_LABEL_HSCALE, 0},    {ID_EDIT_HSCALE, 40},   {ID_SPIN_HSCALE, 16},
-    {0, 0},                    {ID_LABEL_VSCALE, 0},    {ID_EDIT_VSCALE, 40},   {ID_SPIN_VSCALE, 16},
+    {0, 0},                    {ID_LABEL_CHAR_GAP, 0},  {ID_EDIT_CHAR_GAP, kGapWidth}, {ID_SPIN_CHAR_GAP, 16},
+    {0, 0},                    {ID_LABEL_HSCALE, 0},    {ID_EDIT_HSCALE, kScaleWidth},   {ID_SPIN_HSCALE, 16},
+    {0, 0},                    {ID_LABEL_VSCALE, 0},    {ID_EDIT_VSCALE, kScaleWidth},   {ID_SPIN_VSCALE, 16},
     {0, 0},                    {ID_BOLD, 0},            {ID_ITALIC, 0},         {ID_UNDERLINE, 0},
     {0, 0},                    {ID_ALIGN_LEFT, 0},      {ID_ALIGN_CENTER, 0},   {ID_ALIGN_RIGHT, 0},
     {ID_ALIGN_JUSTIFY, 0},     {0, 0},                  {ID_RIGHT_TO_LEFT, 0},  {0, 0},
@@ -97,11 +104,11 @@ constexpr BarEntry kToolsBar[] = {
 };
 
 constexpr BarEntry kPositionBar[] = {
-    {ID_LABEL_LEFT, 0},     {ID_EDIT_LEFT, 57},     {0, 0}, {ID_LABEL_TOP, 0},      {ID_EDIT_TOP, 57},
-    {0, 0},                 {ID_LABEL_RIGHT, 0},    {ID_EDIT_RIGHT, 57},    {0, 0}, {ID_LABEL_BOTTOM, 0},
-    {ID_EDIT_BOTTOM, 57},   {0, 0},                 {ID_LABEL_CENTER_X, 0}, {ID_EDIT_CENTER_X, 57},
-    {0, 0},                 {ID_LABEL_CENTER_Y, 0}, {ID_EDIT_CENTER_Y, 57}, {0, 0}, {ID_LABEL_WIDTH, 0},
-    {ID_EDIT_WIDTH, 57},    {0, 0},                 {ID_LABEL_HEIGHT, 0},   {ID_EDIT_HEIGHT, 57},
+    {ID_LABEL_LEFT, 0},     {ID_EDIT_LEFT, kPositionWidth},     {0, 0}, {ID_LABEL_TOP, 0},      {ID_EDIT_TOP, kPositionWidth},
+    {0, 0},                 {ID_LABEL_RIGHT, 0},    {ID_EDIT_RIGHT, kPositionWidth},    {0, 0}, {ID_LABEL_BOTTOM, 0},
+    {ID_EDIT_BOTTOM, kPositionWidth},   {0, 0},                 {ID_LABEL_CENTER_X, 0}, {ID_EDIT_CENTER_X, kPositionWidth},
+    {0, 0},                 {ID_LABEL_CENTER_Y, 0}, {ID_EDIT_CENTER_Y, kPositionWidth}, {0, 0}, {ID_LABEL_WIDTH, 0},
+    {ID_EDIT_WIDTH, kPositionWidth},    {0, 0},                 {ID_LABEL_HEIGHT, 0},   {ID_EDIT_HEIGHT, kPositionWidth},
 };
 
 constexpr BarEntry kAlignBar[] = {
@@ -366,6 +373,27 @@ protected:
     }
 };
 
+// A field of the bars. While the focus is elsewhere it shows its text from the start: a value
+// longer than the field loses its end, never its sign or first digits.
+class BarEdit : public QLineEdit {
+public:
+    explicit BarEdit(QWidget* parent) : QLineEdit(parent)
+    {
+        connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int position) {
+            if (position != 0 && window()->focusWidget() != this)
+                setCursorPosition(0);
+        });
+    }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() != Qt::PopupFocusReason)
+            setCursorPosition(0);
+    }
+};
+
 // A generated menu entry: "&n text", an "&" of the text shown as itself.
 QString NumberedEntryText(int index, QString text)
 {
@@ -504,6 +532,9 @@ int CMainFrame::OnCreate()
 {
     // 1. The frame's client: the MDI area.
     m_mdiArea = new QMdiArea(this);
+    // A closed window leaves the one active before it active, as the document windows' stacking
+    // order has it.
+    m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_mdiArea);
 
     // 2 and 3. Bars, status bar, docking.
@@ -652,7 +683,7 @@ void CMainFrame::CreateControls()
         }
     };
     auto edit = [&](QToolBar* bar, UINT id, const QFont& font) {
-        auto* e = new QLineEdit(bar);
+        auto* e = new BarEdit(bar);
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         e->setTextMargins(-2, 0, -2, 0);  // the text right inside the border, as a Windows edit has it
         e->setFont(font);
@@ -707,12 +738,19 @@ void CMainFrame::CreateControls()
     m_editWidth = edit(m_barPosition, ID_EDIT_WIDTH, m_fontPosition);
     m_editHeight = edit(m_barPosition, ID_EDIT_HEIGHT, m_fontPosition);
 
+    ShowNoItemValues();
+}
+
+void CMainFrame::ShowNoItemValues()
+{
     m_editFontSize->setText(QStringLiteral("10pt"));
     m_editLeading->setText(QStringLiteral("10pt"));
     m_editCharGap->setText(QStringLiteral("0pt"));
     m_editHScale->setText(QStringLiteral("100%"));
     m_editVScale->setText(QStringLiteral("100%"));
     ResetUnitFields();
+    SelectDefaultFont();
+    ClearToolbarItem();
 }
 
 void CMainFrame::ApplyBarTexts()
@@ -910,10 +948,18 @@ void CMainFrame::FocusActiveView()
 
 // --- commands ----------------------------------------------------------------------------------
 
+CMDIChildWnd* CMainFrame::CommandWindow() const
+{
+    // A window made for a new document takes commands once it shows (the model picker runs
+    // in between).
+    CMDIChildWnd* child = MDIGetActive();
+    return child && !child->isHidden() ? child : nullptr;
+}
+
 CCmdUI CMainFrame::QueryCmdUI(UINT id)
 {
     CCmdUI ui(id);
-    CMDIChildWnd* child = MDIGetActive();
+    CMDIChildWnd* child = CommandWindow();
     const bool handled = (child && child->OnUpdateCmdUI(ui)) || OnUpdateCmdUI(ui) || theApp.OnUpdateCmdUI(ui);
     if (!handled)
         ui.m_bEnabled = FALSE;
@@ -924,7 +970,7 @@ void CMainFrame::OnCommand(UINT id)
 {
     if (!QueryCmdUI(id).m_bEnabled)
         return;
-    if (CMDIChildWnd* child = MDIGetActive(); child && child->OnCmdMsg(id))
+    if (CMDIChildWnd* child = CommandWindow(); child && child->OnCmdMsg(id))
         return;
     if (OnCmdMsg(id))
         return;
@@ -936,7 +982,11 @@ void CMainFrame::UpdateCmdUI()
     if (m_bInUpdate || !m_mdiArea)
         return;
     m_bInUpdate = true;
-    ShowMenu(HasDocumentWindow() ? 129 : 128);
+    const bool documents = HasDocumentWindow();
+    if (m_bHadDocumentWindow && !documents)
+        ShowNoItemValues();
+    m_bHadDocumentWindow = documents;
+    ShowMenu(documents ? 129 : 128);
 
     std::set<UINT> ids;
     for (QAction* action : m_commandActions)
@@ -950,6 +1000,9 @@ void CMainFrame::UpdateCmdUI()
         if (ui.m_bCheckSet) {
             action->setCheckable(true);
             action->setChecked(ui.m_nCheck != 0);
+        } else if (action->isChecked()) {
+            // No target gave it a state, as with no document: it shows none.
+            action->setChecked(false);
         }
     }
     m_bInUpdate = false;

@@ -73,6 +73,9 @@ public:
     void OnSelchangeFontCombo();
     // "0.02in" or "0.5mm" in the thickness edit, the eight position edits emptied.
     void ResetUnitFields();
+    // The fields and the font list as after creation, the toolbar cache cleared: what the bars
+    // show while no document is open, once the last one has closed.
+    void ShowNoItemValues();
     // Repaints the active document window's view without erasing.
     void InvalidateActiveView();
     // Menus, toolbar texts and pictures again in the UI language now set; the controls keep their
@@ -106,6 +109,7 @@ public:
     double GetHeightValue() override;
 
     void UpdateTextToolbar(CItem* item) override;
+    // Without an item the position bar is emptied.
     void UpdatePositionToolbar(CItem* item) override;
 
     // Spin handlers (UDN_DELTAPOS): delta < 0 is the upper arrow.
@@ -221,6 +225,8 @@ private:
     // The shown document windows in the order they were opened.
     std::vector<CMDIChildWnd*> DocumentWindows() const;
     QAction* CommandAction(UINT id, const QString& text, QObject* parent);
+    // The active document window while it shows: the first target of the commands.
+    CMDIChildWnd* CommandWindow() const;
     void OnLabelButton(UINT id);
     QLineEdit* EditOf(UINT id) const;
     void SetEditText(QLineEdit* edit, double value, int decimals, const char* unit);
@@ -242,6 +248,7 @@ private:
     std::vector<QAction*> m_accelerators;
     UINT m_nCurrentMenu = 0;
     bool m_bInUpdate = false;
+    bool m_bHadDocumentWindow = false;
     CMainFrameLink* m_pPreviousLink = nullptr;
 };
 

@@ -146,9 +146,7 @@ void CMainFrame::SetEditText(QLineEdit* edit, double value, int decimals, const 
 void CMainFrame::ResetUnitFields()
 {
     m_editThickness->setText(InchUnit() ? QStringLiteral("0.02in") : QStringLiteral("0.5mm"));
-    for (QLineEdit* e : {m_editLeft, m_editTop, m_editRight, m_editBottom, m_editCenterX, m_editCenterY, m_editWidth,
-                         m_editHeight})
-        e->clear();
+    UpdatePositionToolbar(nullptr);
 }
 
 // --- refilling ---------------------------------------------------------------------------------
@@ -186,8 +184,12 @@ void CMainFrame::UpdateTextToolbar(CItem* item)
 
 void CMainFrame::UpdatePositionToolbar(CItem* item)
 {
-    if (!item)
+    if (!item) {
+        for (QLineEdit* e : {m_editLeft, m_editTop, m_editRight, m_editBottom, m_editCenterX, m_editCenterY,
+                             m_editWidth, m_editHeight})
+            e->clear();
         return;
+    }
     const RECT& r = item->m_rect;
     const char* unit = InchUnit() ? "in" : "mm";
     auto show = [&](QLineEdit* edit, long long units) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/DocManager.h"
 #include "app/Document.h"
@@ -63,8 +64,13 @@ public:
     // items move by (dx, dy) after one undo snapshot.
     void MoveSelection(int dx, int dy);
 
-    // Undo history.
+    // Undo history. A kind other than 0 names a control whose repeated steps on one selection
+    // make one undo step.
     void SaveUndoState(int kind);
+    // For an edit that may change nothing: the items as they are before it, which become its undo
+    // step through SaveUndoState(snapshot, 0) once it has changed the face.
+    std::unique_ptr<CStamper> TakeSnapshot() const;
+    void SaveUndoState(std::unique_ptr<CStamper> snapshot, int kind);
     void Undo();
     void Redo();
     BOOL CanUndo() const { return m_nUndoPosition > 0; }
@@ -88,6 +94,7 @@ public:
     int m_nUndoPosition = 0;               // snapshots behind the state shown
     OwnedList<CStamper> m_UndoSnapshots;   // oldest first, at most kUndoSnapshots
     int m_nLastUndoKind = 0;               // kind of the last snapshot
+    std::vector<const void*> m_lastUndoSelection;  // what was selected when it was taken
     int m_bMaskOutsideFace = 0;            // the die is black outside the face (M77 preset)
     // The path was given to a face made from a picture while a file of that name existed: the
     // first save asks for a name instead of replacing that file.

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "app/AppState.h"
 #include "app/NumberFormat.h"
 #include "app/StampModel.h"
@@ -99,6 +101,8 @@ constexpr int kFirstFrameMs = 1000;
 constexpr int kFrameMs = 650;
 constexpr int kLabelSecondFrameMs = 1500;
 constexpr int kLvShorterBy = 70;
+// Pixels above a line of text that the marks over Arabic and Thai letters can take.
+constexpr int kMarksAbove = 4;
 
 }  // namespace
 
@@ -163,8 +167,11 @@ CStartPrintPrompt::CStartPrintPrompt(QWidget* parent, QRect client, QRect text, 
     white.setColor(QPalette::Button, Qt::white);
     setPalette(white);
 
+    // The text stands where the resources put it; the label reaches a little higher, for the marks
+    // that Arabic and Thai set above their letters.
     m_text = new QLabel(this);
-    m_text->setGeometry(text);
+    m_text->setGeometry(text.adjusted(0, -kMarksAbove, 0, 0));
+    m_text->setContentsMargins(0, kMarksAbove, 0, 0);
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pictureFrame = new QLabel(this);
@@ -311,11 +318,27 @@ void CStartPrintLabel::OnInitDialog()
                            static_cast<QWidget*>(m_groupInk)})
             w->hide();
         setFixedSize(width(), height() - kLvShorterBy);
+    } else {
+        FitInkChoices();
     }
     m_radioInkOther->setChecked(true);
     m_nInkColor = 0;
     m_nFrame = 1;
     StartTimer(kFirstFrameMs);
+}
+
+void CStartPrintLabel::FitInkChoices()
+{
+    // Two lines of Thai or Arabic are higher than the radios of the resources: they, their group
+    // and the dialog grow downwards by what the taller one lacks, so that no line loses its top.
+    const int needed = std::max(m_radioInkOther->sizeHint().height(), m_radioInkPurple->sizeHint().height());
+    const int more = needed - m_radioInkOther->height();
+    if (more <= 0)
+        return;
+    for (QWidget* radio : {static_cast<QWidget*>(m_radioInkOther), static_cast<QWidget*>(m_radioInkPurple)})
+        radio->resize(radio->width(), needed);
+    m_groupInk->resize(m_groupInk->width(), m_groupInk->height() + more);
+    setFixedSize(width(), height() + more);
 }
 
 QString CStartPrintLabel::FrameFile() const

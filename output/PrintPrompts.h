@@ -131,4 +131,8 @@ public:
 protected:
     void OnInitDialog() override;
     void PaintFrame(QPainter& painter) override;
+
+private:
+    // Makes the ink radios as high as their texts need.
+    void FitInkChoices();
 };

@@ -63,20 +63,27 @@ CPrinterInformationDlg::CPrinterInformationDlg(QWidget* parent) : CDialog(parent
     m_btnCancel = AddButton(QStringLiteral("Cancel"), DialogUnits(61, 42, 50, 14));
     connect(m_btnOK, &QPushButton::clicked, this, &CPrinterInformationDlg::OnOK);
     connect(m_btnCancel, &QPushButton::clicked, this, &CPrinterInformationDlg::OnCancel);
+    WideEnoughForCaption(*this);
 }
 
 void CPrinterInformationDlg::OnInitDialog()
 {
-    m_nCounter = CThermalPrint().GetCounter();
+    WORD counter = 0;
+    m_bCounterRead = CThermalPrint().ReadCounter(&counter);
+    m_nCounter = counter;
     UpdateData(false);
+    if (!m_bCounterRead)
+        AfxMessageBox(tr("The counter could not be read from the machine."), MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool CPrinterInformationDlg::UpdateData(bool saveAndValidate)
 {
     if (!saveAndValidate) {
-        m_editCounter->setText(QString::number(m_nCounter));
+        m_editCounter->setText(m_bCounterRead ? QString::number(m_nCounter) : QString());
         return true;
     }
+    if (!m_bCounterRead && m_editCounter->text().trimmed().isEmpty())
+        return true;
     return ReadInteger(m_editCounter, INT_MIN, INT_MAX, kEnterInteger, &m_nCounter);
 }
 
@@ -101,7 +108,8 @@ CSetupNetworkPrinter::CSetupNetworkPrinter(QWidget* parent) : CDialog(parent)
     const int columns[4] = {82, 102, 122, 142};
     for (int row = 0; row < 4; ++row) {
         // Wider than the English copy's 57 units from x 21, for the other languages' labels.
-        MakeLabel(labels[row], DialogUnits(11, rows[row] + 2, 69, 8), this);
+        // As high as the edits beside it, for the marks above Thai letters.
+        MakeLabel(labels[row], DialogUnits(11, rows[row], 69, 12), this);
         if (row < 3)
             for (int column = 0; column < 4; ++column)
                 m_editBytes[row * 4 + column] = MakeEdit(DialogUnits(columns[column], rows[row], 19, 12), this);
@@ -126,8 +134,8 @@ void CSetupNetworkPrinter::OnInitDialog()
 {
     for (int row = 0; row < 3; ++row)
         KeepLeftToRight({m_editBytes + row * 4, m_editBytes + row * 4 + 4});
-    UpdateData(false);
     m_bSettingRead = 0;
+    UpdateData(false);
     EnableControls();
 }
 
@@ -135,8 +143,8 @@ bool CSetupNetworkPrinter::UpdateData(bool saveAndValidate)
 {
     if (!saveAndValidate) {
         for (int i = 0; i < 12; ++i)
-            m_editBytes[i]->setText(QString::number(*Byte(i)));
-        m_editPort->setText(QString::number(m_nPort));
+            m_editBytes[i]->setText(m_bSettingRead ? QString::number(*Byte(i)) : QString());
+        m_editPort->setText(m_bSettingRead ? QString::number(m_nPort) : QString());
         return true;
     }
     // Read into copies so that a wrong entry leaves every member as it was.
@@ -180,8 +188,8 @@ void CSetupNetworkPrinter::OnGetCurrentSetting()
     std::memcpy(m_bySubnetMask, record.mask, 4);
     std::memcpy(m_byGateway, record.gateway, 4);
     m_nPort = record.port;
-    UpdateData(false);
     m_bSettingRead = 1;
+    UpdateData(false);
     EnableControls();
 }
 
@@ -199,6 +207,6 @@ void CSetupNetworkPrinter::OnUpdate()
 
 void CSetupNetworkPrinter::OnOK()
 {
-    if (UpdateData(true))
+    if (!m_bSettingRead || UpdateData(true))
         EndDialog(IDOK);
 }

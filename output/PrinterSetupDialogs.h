@@ -1,5 +1,6 @@
 // Machine settings outside a print job, over USB: the print counter, and the machine's own
-// network address, subnet mask, gateway and TCP port.
+// network address, subnet mask, gateway and TCP port. A value that was not read from the machine
+// shows as an empty field, never as a number.
 #pragma once
 
 #include "platform/Dialog.h"
@@ -17,9 +18,11 @@ public:
 
     void OnOK() override;
     // Between m_nCounter and its edit; reading fails (with the framework's message) on a wrong entry.
+    // A counter that was not read shows empty, and an edit left empty then passes.
     bool UpdateData(bool saveAndValidate);
 
     int m_nCounter = 0;
+    int m_bCounterRead = 0;
 
     QLineEdit* m_editCounter;
     QPushButton* m_btnOK;
@@ -44,10 +47,12 @@ public:
     void OnGetCurrentSetting();
     void OnUpdate();
     void EnableControls();
-    // Enter: checks the entries and closes the dialog without writing.
+    // Enter: checks the entries and closes the dialog without writing; before the settings were
+    // read there is nothing to check.
     void OnOK() override;
-    // Between the members and the thirteen edits; reading stops at the first wrong entry with the
-    // framework's message and the focus on that edit.
+    // Between the members and the thirteen edits, which stay empty until the settings were read;
+    // reading stops at the first wrong entry with the framework's message and the focus on that
+    // edit.
     bool UpdateData(bool saveAndValidate);
 
     int m_bSettingRead = 0;

@@ -200,13 +200,22 @@ BOOL CThermalPrint::WaitForFlag(WORD mask)
 
 WORD CThermalPrint::GetCounter()
 {
+    WORD counter = 0;
+    ReadCounter(&counter);
+    return counter;
+}
+
+BOOL CThermalPrint::ReadCounter(WORD* counter)
+{
+    *counter = 0;
     if (!OpenUsb())
-        return 0;
+        return FALSE;
     BYTE reply[4] = {};
     if (!Query(MachineCommand::GetCounter, reply, sizeof reply))
-        return 0;
+        return FALSE;
     CloseLink();
-    return GetBe16(reply + 2);
+    *counter = GetBe16(reply + 2);
+    return TRUE;
 }
 
 BOOL CThermalPrint::AdvanceCounter()

@@ -37,6 +37,8 @@ public:
 
     // Over a USB link of their own.
     WORD GetCounter();
+    // The counter into counter; FALSE, without a message, when it could not be read (counter 0).
+    BOOL ReadCounter(WORD* counter);
     WORD GetHeadResistance();
     BOOL SetHeadResistance(WORD value);
     BOOL GetNetworkSetting(NetworkSetting* record);

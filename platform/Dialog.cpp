@@ -40,6 +40,18 @@ private:
 
 }  // namespace
 
+void WideEnoughForCaption(QWidget& dialog)
+{
+    const int needed = MessageBoxWidthForCaption(dialog.windowTitle());
+    const int more = needed - dialog.width();
+    if (more <= 0)
+        return;
+    for (QObject* child : dialog.children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
+            widget->move(widget->x() + more / 2, widget->y());
+    dialog.setFixedSize(needed, dialog.height());
+}
+
 void WheelOnlyWithFocus(QWidget* control)
 {
     if (control->focusPolicy() == Qt::WheelFocus)

@@ -31,6 +31,11 @@ void MirrorForRightToLeft(QWidget& dialog);
 // number) take their places in this order from the left, mirrored dialog or not.
 void KeepLeftToRight(const std::vector<QWidget*>& row);
 
+// A dialog of fixed size made wide enough for the window manager to show its caption whole
+// (MessageBoxWidthForCaption), its children keeping their places in the middle of the new width.
+// After the caption and the children are set.
+void WideEnoughForCaption(QWidget& dialog);
+
 // The wheel follows the keyboard focus, as Windows sends it to the focus window: control (a list
 // or a spin box) takes the wheel only while it has the focus, and the wheel never gives it the
 // focus. Elsewhere the wheel over it changes nothing.

@@ -614,6 +614,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>CPrinterInformationDlg</name>
+    <message>
+        <source>The counter could not be read from the machine.</source>
+        <translation>تعذّرت قراءة العداد من الجهاز.</translation>
+    </message>
+</context>
+<context>
     <name>CScanSettingsDlg</name>
     <message>
         <source>Scanner Settings</source>
@@ -674,6 +681,21 @@ Do you want to replace it?</source>
     <message>
         <source>Preview</source>
         <translation>معاينة</translation>
+    </message>
+</context>
+<context>
+    <name>CScanUtilityDlg</name>
+    <message>
+        <source>No scanner was found.</source>
+        <translation>لم يتم العثور على أي ماسح ضوئي.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer.</source>
+        <translation>لم يستجب الماسح الضوئي.</translation>
+    </message>
+    <message>
+        <source>The scanner delivered no picture.</source>
+        <translation>لم يُرسل الماسح الضوئي أي صورة.</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>CPrinterInformationDlg</name>
+    <message>
+        <source>The counter could not be read from the machine.</source>
+        <translation>Der Zähler konnte nicht aus dem Gerät gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>CScanSettingsDlg</name>
     <message>
         <source>Scanner Settings</source>
@@ -674,6 +681,21 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Preview</source>
         <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>CScanUtilityDlg</name>
+    <message>
+        <source>No scanner was found.</source>
+        <translation>Es wurde kein Scanner gefunden.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer.</source>
+        <translation>Der Scanner hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The scanner delivered no picture.</source>
+        <translation>Der Scanner hat kein Bild geliefert.</translation>
     </message>
 </context>
 <context>

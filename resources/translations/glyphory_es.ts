@@ -614,6 +614,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>CPrinterInformationDlg</name>
+    <message>
+        <source>The counter could not be read from the machine.</source>
+        <translation>No se pudo leer el contador de la máquina.</translation>
+    </message>
+</context>
+<context>
     <name>CScanSettingsDlg</name>
     <message>
         <source>Scanner Settings</source>
@@ -674,6 +681,21 @@ Do you want to replace it?</source>
     <message>
         <source>Preview</source>
         <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>CScanUtilityDlg</name>
+    <message>
+        <source>No scanner was found.</source>
+        <translation>No se encontró ningún escáner.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer.</source>
+        <translation>El escáner no respondió.</translation>
+    </message>
+    <message>
+        <source>The scanner delivered no picture.</source>
+        <translation>El escáner no entregó ninguna imagen.</translation>
     </message>
 </context>
 <context>

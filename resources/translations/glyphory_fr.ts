@@ -614,6 +614,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>CPrinterInformationDlg</name>
+    <message>
+        <source>The counter could not be read from the machine.</source>
+        <translation>Le compteur n&apos;a pas pu être lu sur la machine.</translation>
+    </message>
+</context>
+<context>
     <name>CScanSettingsDlg</name>
     <message>
         <source>Scanner Settings</source>
@@ -674,6 +681,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>CScanUtilityDlg</name>
+    <message>
+        <source>No scanner was found.</source>
+        <translation>Aucun scanner n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer.</source>
+        <translation>Le scanner n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The scanner delivered no picture.</source>
+        <translation>Le scanner n&apos;a fourni aucune image.</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,13 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>CPrinterInformationDlg</name>
+    <message>
+        <source>The counter could not be read from the machine.</source>
+        <translation>Impossibile leggere il contatore dalla macchina.</translation>
+    </message>
+</context>
+<context>
     <name>CScanSettingsDlg</name>
     <message>
         <source>Scanner Settings</source>
@@ -674,6 +681,21 @@ Sostituirlo?</translation>
     <message>
         <source>Preview</source>
         <translation>Anteprima</translation>
+    </message>
+</context>
+<context>
+    <name>CScanUtilityDlg</name>
+    <message>
+        <source>No scanner was found.</source>
+        <translation>Nessuno scanner trovato.</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer.</source>
+        <translation>Lo scanner non ha risposto.</translation>
+    </message>
+    <message>
+        <source>The scanner delivered no picture.</source>
+        <translation>Lo scanner non ha fornito alcuna immagine.</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>CPrinterInformationDlg</name>
+    <message>
+        <source>The counter could not be read from the machine.</source>
+        <translation>ไม่สามารถอ่านตัวนับจากเครื่องได้</translation>
+    </message>
+</context>
+<context>
     <name>CScanSettingsDlg</name>
     <message>
         <source>Scanner Settings</source>
@@ -674,6 +681,21 @@ Do you want to replace it?</source>
     <message>
         <source>Preview</source>
         <translation>ตัวอย่าง</translation>
+    </message>
+</context>
+<context>
+    <name>CScanUtilityDlg</name>
+    <message>
+        <source>No scanner was found.</source>
+        <translation>ไม่พบสแกนเนอร์</translation>
+    </message>
+    <message>
+        <source>The scanner did not answer.</source>
+        <translation>สแกนเนอร์ไม่ตอบสนอง</translation>
+    </message>
+    <message>
+        <source>The scanner delivered no picture.</source>
+        <translation>สแกนเนอร์ไม่ได้ส่งภาพใด ๆ มา</translation>
     </message>
 </context>
 <context>

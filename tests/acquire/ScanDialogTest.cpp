@@ -1,12 +1,14 @@
 // The Scan dialog through the imaging kit: the source list as the kit's text gives it, scans from
 // SANE's test backend and the tests' fake backend (in a private SANE_CONFIG_DIR, run by the kit's
 // helper process) written to ScanImage.tif, backend errors, cancelled scans and backends that hang
-// or die, the Cancel button and a kit without its scanning library.
+// or die, each said and closing with Cancel, the Cancel button and a kit without its scanning
+// library.
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMouseEvent>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -22,6 +24,10 @@
 #include "tests/imagekit/SaneTestSetup.h"
 
 namespace {
+
+const QString kNoScanner = QStringLiteral("No scanner was found.");
+const QString kNoAnswer = QStringLiteral("The scanner did not answer.");
+const QString kNoPicture = QStringLiteral("The scanner delivered no picture.");
 
 // Pages of the test backend: small and quick.
 const QByteArray kBaseConfig =
@@ -152,16 +158,26 @@ TEST_F(ScanDialog, ListsTheSourcesSortedAndSelectsTheDefault)
         {"Caf\xe9,Caf\xe9", {QStringLiteral(u"Café")}, QStringLiteral(u"Café")},
     };
     for (const Case& c : cases) {
+        messages.shown.clear();
         FakeScanner scanner(c.text);
         Open();
         EXPECT_EQ(Sources(*dlg), c.listed) << c.text;
         EXPECT_EQ(dlg->m_comboScanner->currentText(), c.selected) << c.text;
-        dlg->OnOK();
-        EXPECT_EQ(dlg->result(), IDOK);
-        // Without a selected source Scan only closes the dialog.
+        const int ended = EndsWith(*dlg, [&] { dlg->OnOK(); });
         EXPECT_EQ(FakeScanner::Scans(), c.selected.isEmpty() ? 0 : 1) << c.text;
-        if (!c.selected.isEmpty()) {
+        if (c.listed.isEmpty()) {
+            // Nothing to scan with: said, and nothing for the import.
+            EXPECT_EQ(ended, IDCANCEL) << c.text;
+            EXPECT_EQ(messages.Texts(), QStringList {kNoScanner}) << c.text;
+        } else if (c.selected.isEmpty()) {
+            // Scanners, none chosen: the dialog waits for the operator's choice.
+            EXPECT_EQ(ended, -1) << c.text;
+            EXPECT_TRUE(messages.shown.empty()) << c.text;
+        } else {
+            // The fake scanner delivers no picture.
             EXPECT_EQ(FakeScanner::Source(), codepage::EncodeCp1252(c.selected).toStdString());
+            EXPECT_EQ(ended, IDCANCEL) << c.text;
+            EXPECT_EQ(messages.Texts(), QStringList {kNoPicture}) << c.text;
         }
         dlg.reset();
     }
@@ -231,18 +247,45 @@ TEST_F(ScanDialog, TheDefaultSourceOfSaneIsSelected)
     EXPECT_EQ(dlg->m_comboScanner->currentText(), "test:1");
 }
 
-TEST_F(ScanDialog, BackendErrorsAndCancelledScansLeaveNoScanImage)
+TEST_F(ScanDialog, BackendErrorsAndCancelledScansLeaveNoScanImageAndSaySo)
 {
     for (const char* status : {"SANE_STATUS_JAMMED", "SANE_STATUS_IO_ERROR", "SANE_STATUS_CANCELLED"}) {
+        messages.shown.clear();
         WriteBytes(ScanFile(), "stale");
         ConfigureBackend(QByteArray("read-status-code \"") + status + "\"\n");
         Open();
         dlg->OnOK();
-        EXPECT_EQ(dlg->result(), IDOK) << status;
+        EXPECT_EQ(dlg->result(), IDCANCEL) << status;
         EXPECT_FALSE(QFile::exists(ScanFile())) << status;
+        EXPECT_EQ(messages.Texts(), QStringList {kNoPicture}) << status;
         dlg.reset();
     }
-    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ScanDialog, APreviewThatBringsNoPictureSaysSo)
+{
+    ConfigureBackend("read-status-code \"SANE_STATUS_IO_ERROR\"\n");
+    bool blank = false;
+    ScriptedDialogs operatorPlays(Settle([&](CScanSettingsDlg& settings) {
+        ASSERT_NE(settings.m_btnPreview, nullptr);
+        settings.m_btnPreview->click();
+        blank = settings.PreviewPicture().isNull();
+        settings.m_btnCancel->click();
+    }));
+    CScanUtilityDlg scan;
+    EXPECT_EQ(scan.DoModal(), IDCANCEL);
+    EXPECT_TRUE(blank);
+    EXPECT_EQ(messages.Texts(), QStringList {kNoPicture});
+}
+
+TEST_F(ScanDialog, AScanImageThatCannotBeWrittenIsSaid)
+{
+    ConfigureBackend({});
+    ASSERT_TRUE(QDir().mkpath(ScanFile()));  // a folder where the picture goes
+    CScanUtilityDlg scan;
+    EXPECT_EQ(scan.DoModal(), IDCANCEL);
+    EXPECT_EQ(messages.Texts(), QStringList {QStringLiteral("An unexpected error occurred while accessing ") + ScanFile() + u'.'});
+    EXPECT_EQ(scan.m_hKeptImage, nullptr);
 }
 
 TEST_F(ScanDialog, CancelScansNothing)
@@ -281,7 +324,7 @@ TEST_F(ScanDialog, OnlyTheLastImageOfARunIsKept)
     IKFreeMemory(image);
 }
 
-TEST_F(ScanDialog, WithoutTheKitsScanningLibraryTheListIsEmptyAndScanOnlyCloses)
+TEST_F(ScanDialog, WithoutTheKitsScanningLibraryTheListIsEmptyAndScanSaysNoScannerWasFound)
 {
     FreeImageKitLibraries();
     Open();
@@ -289,21 +332,26 @@ TEST_F(ScanDialog, WithoutTheKitsScanningLibraryTheListIsEmptyAndScanOnlyCloses)
     dlg->OnOK();
     dlg->OnDestroy();
     LoadImageKitLibraries(QStringLiteral(GLYPHORY_PROGRAM_DIR "/Lib/"));
-    EXPECT_EQ(dlg->result(), IDOK);
+    EXPECT_EQ(dlg->result(), IDCANCEL);
     EXPECT_FALSE(QFile::exists(ScanFile()));
+    EXPECT_EQ(messages.Texts(), QStringList {kNoScanner});
 }
 
 TEST_F(ScanDialog, AScannerThatHangsOrDiesClosesTheDialogInTimeWithoutAScanImage)
 {
     sane.SetTimeLimit(1000);
-    for (const char* trouble : {"FAKE_SANE_HANG=open", "FAKE_SANE_HANG=read", "FAKE_SANE_DIE=read"}) {
+    const std::pair<const char*, QString> troubles[] = {
+        {"FAKE_SANE_HANG=open", kNoAnswer}, {"FAKE_SANE_HANG=read", kNoPicture}, {"FAKE_SANE_DIE=read", kNoPicture}};
+    for (const auto& [trouble, said] : troubles) {
+        messages.shown.clear();
         const QList<QByteArray> setting = QByteArray(trouble).split('=');
         sane.UseFakeBackend({{setting[0].toStdString(), setting[1]}});
         WriteBytes(ScanFile(), "stale");
         QElapsedTimer timer;
         timer.start();
         CScanUtilityDlg scan;
-        EXPECT_EQ(scan.DoModal(), IDOK) << trouble;
+        EXPECT_EQ(scan.DoModal(), IDCANCEL) << trouble;
+        EXPECT_EQ(messages.Texts(), QStringList {said}) << trouble;
         EXPECT_EQ(scan.m_comboScanner->currentText(), "fake:scanner") << trouble;
         EXPECT_FALSE(QFile::exists(ScanFile())) << trouble;
         // A second of silence, then the helper is killed; far below a hang.
@@ -311,6 +359,7 @@ TEST_F(ScanDialog, AScannerThatHangsOrDiesClosesTheDialogInTimeWithoutAScanImage
         EXPECT_EQ(ChildProcesses(), 0) << trouble;
     }
     // The program goes on scanning.
+    messages.shown.clear();
     ConfigureBackend({});
     CScanUtilityDlg scan;
     EXPECT_EQ(scan.DoModal(), IDOK);
@@ -438,7 +487,7 @@ TEST_F(ScanDialog, TheChoicesComeBackForTheSameDeviceOnly)
     });
     for (int round = 0; round < 2; ++round) {
         CScanUtilityDlg scan;
-        EXPECT_EQ(scan.DoModal(), IDOK);
+        EXPECT_EQ(scan.DoModal(), IDCANCEL);
     }
     EXPECT_EQ(seen, std::vector<std::string>({"Automatic Document Feeder Color 100 6", "Flatbed Gray 150 10"}));
 }
@@ -452,7 +501,9 @@ TEST_F(ScanDialog, CancelInTheSettingsScansNothingAndKeepsNothing)
         settings.m_btnCancel->click();
     }));
     CScanUtilityDlg scan;
-    EXPECT_EQ(scan.DoModal(), IDOK);
+    // The operator's own Cancel needs no message.
+    EXPECT_EQ(scan.DoModal(), IDCANCEL);
+    EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(QFile::exists(ScanFile()));
     EXPECT_EQ(Profile().GetProfileString(CScanSettingsDlg::ProfileSection("test:0"), "resolution", {}), "");
     EXPECT_EQ(ChildProcesses(), 0);

@@ -23,6 +23,8 @@ TEST_F(ViewSession, TextAndFrameMadeWithTheToolsAreSavedAndOpenedAgain)
     Step(QStringLiteral("drag a text box and type"));
     DragOnFace(face, { 500, 200 }, { 3500, 900 });
     Type(QStringLiteral("Approved"));
+    Step(QStringLiteral("keys with Ctrl or Alt type nothing"));
+    Keys(QStringLiteral("ctrl+1 alt+q ctrl+period ctrl+minus ctrl+equal ctrl+space"));
 
     Tool(ID_TOOL_RECTANGLE, QStringLiteral("Rectangle Tool"));
     Step(QStringLiteral("drag a frame"));

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpontaneKeyEvent>
+#include <QTest>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
@@ -236,24 +237,69 @@ TEST_F(ConfigDialog, TheFontListTakesTheWheelOnlyWithTheFocus)
     });
 }
 
-TEST_F(ConfigDialog, AFolderChosenReplacesItsEditAndResetsUnconfirmedFields)
+// A folder chosen with "..." replaces its own edit only: what the operator typed into the other
+// fields stays, and OK writes it. So does a Get of the head resistance.
+TEST_F(ConfigDialog, AFolderChosenReplacesItsEditAndKeepsEveryTypedField)
 {
+    machine.ChangeState([](heatsim::MachineState& s) { s.measuredHeadResistance = 2000; });
     ChosenFolder browser;
-    Run([&](CConfigDlg& d) {
-        d.m_editFolderGlf->setText("/typed/but/not/read");
-        d.m_editPort->setText("1234");
-        browser.answer = "/chosen/jpeg";
-        d.OnBrowseJpeg();
-        EXPECT_EQ(d.m_editFolderJPEG->text(), "/chosen/jpeg");
-        EXPECT_EQ(d.m_editFolderGlf->text(), "/work/glf");
-        EXPECT_EQ(d.m_editPort->text(), "9100");
-        browser.answer.clear();  // cancelled: nothing changes
-        d.m_editPort->setText("1234");
-        d.OnBrowseGlf();
-        EXPECT_EQ(d.m_editPort->text(), "1234");
+    const int code = Run([&](CConfigDlg& d) {
+        d.show();
+        QList<QPushButton*> browse;
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == "...")
+                browse << b;
+        ASSERT_EQ(browse.size(), 3);
+        std::sort(browse.begin(), browse.end(), [](QPushButton* a, QPushButton* b) { return a->y() < b->y(); });
+        auto type = [](QLineEdit* edit, const QString& text) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        };
+        type(d.m_editPort, "9999");
+        type(d.m_editIP[3], "42");
+        type(d.m_editFolderImage, "/typed/image");
+        QTest::mouseClick(d.m_checkPrintQNum, Qt::LeftButton);
+        ASSERT_FALSE(d.m_checkPrintQNum->isChecked());
+
+        browser.answer = "/chosen/glf";
+        QTest::mouseClick(browse[0], Qt::LeftButton);
+        EXPECT_EQ(d.m_editFolderGlf->text(), "/chosen/glf");
+        EXPECT_EQ(d.m_editPort->text(), "9999");
+        EXPECT_EQ(d.m_editIP[3]->text(), "42");
+        EXPECT_EQ(d.m_editFolderImage->text(), "/typed/image");
+        EXPECT_FALSE(d.m_checkPrintQNum->isChecked());
+
+        // Cancelled: nothing changes.
+        type(d.m_editFolderJPEG, "/typed/jpeg");
+        browser.answer.clear();
+        QTest::mouseClick(browse[2], Qt::LeftButton);
+        EXPECT_EQ(d.m_editFolderJPEG->text(), "/typed/jpeg");
+
+        // A Get shows the value read and leaves the typed fields.
+        QTest::mouseClick(d.m_btnGet, Qt::LeftButton);
+        EXPECT_EQ(d.m_editHeadResistance->text(), "2000");
+        EXPECT_EQ(d.m_editPort->text(), "9999");
+        EXPECT_EQ(d.m_editFolderJPEG->text(), "/typed/jpeg");
+        // An Update out of range shows the value read again, the typed fields stay.
+        type(d.m_editHeadResistance, "2700");
+        QTest::mouseClick(d.m_btnUpdate, Qt::LeftButton);
+        EXPECT_EQ(d.m_editHeadResistance->text(), "2000");
+        EXPECT_EQ(d.m_editFolderJPEG->text(), "/typed/jpeg");
+        EXPECT_FALSE(d.m_checkPrintQNum->isChecked());
+
+        QTest::mouseClick(d.m_btnOK, Qt::LeftButton);
     });
-    EXPECT_EQ(browser.titles, (QStringList{"JPEG", "Glf"}));
-    EXPECT_EQ(browser.initial, (QStringList{"/work/jpeg", "/work/glf"}));
+    EXPECT_EQ(code, IDOK);
+    EXPECT_EQ(browser.titles, (QStringList{"Glf", "JPEG"}));
+    // The browser opens at the folder last confirmed or chosen.
+    EXPECT_EQ(browser.initial, (QStringList{"/work/glf", "/work/jpeg"}));
+    EXPECT_EQ(IpIni("PortNo"), "9999");
+    EXPECT_EQ(IpIni("IP4"), "42");
+    EXPECT_EQ(Profile().GetProfileString("Settings", "FolderGlf", ""), "/chosen/glf");
+    EXPECT_EQ(Profile().GetProfileString("Settings", "FolderImage", ""), "/typed/image");
+    EXPECT_EQ(Profile().GetProfileString("Settings", "FolderJPEG", ""), "/typed/jpeg");
+    EXPECT_EQ(Profile().GetProfileInt("Settings", "PrintQNum", -1), 0);
 }
 
 TEST_F(ConfigDialog, AboutBoxShowsTheEditionAndOpensThePrinterInformationOnCtrlDoubleClick)

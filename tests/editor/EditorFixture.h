@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -176,6 +177,21 @@ struct EditorFixture : ::testing::Test {
         return actions.empty() ? nullptr : actions.front();
     }
 };
+
+// The fields of the bars as the frame makes them (working unit mm): the text bar's first values,
+// the thickness, the position fields empty.
+inline void ExpectTheFieldsAsMade(const CMainFrame& frame)
+{
+    EXPECT_EQ(frame.m_editFontSize->text(), "10pt");
+    EXPECT_EQ(frame.m_editLeading->text(), "10pt");
+    EXPECT_EQ(frame.m_editCharGap->text(), "0pt");
+    EXPECT_EQ(frame.m_editHScale->text(), "100%");
+    EXPECT_EQ(frame.m_editVScale->text(), "100%");
+    EXPECT_EQ(frame.m_editThickness->text(), "0.5mm");
+    for (const QLineEdit* e : {frame.m_editLeft, frame.m_editTop, frame.m_editRight, frame.m_editBottom,
+                               frame.m_editCenterX, frame.m_editCenterY, frame.m_editWidth, frame.m_editHeight})
+        EXPECT_TRUE(e->text().isEmpty()) << qPrintable(e->text());
+}
 
 // Start-up as the program runs it, with the editor's hooks, for the executable at path;
 // StopProgram ends it and puts back the language and edition it leaves.

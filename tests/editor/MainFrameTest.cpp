@@ -121,22 +121,18 @@ TEST_F(StartupWithFrame, BuildsTheSixBarsWithTheirControlsInOrder)
     EXPECT_EQ(EditorFixture::BarIds(frame->m_barPosition), position);
     EXPECT_EQ(EditorFixture::BarIds(frame->m_barAlign), align);
 
-    // Slot widths and controls; the first texts.
+    // Slot widths and controls; the first texts. The gap, scale and position fields are wider,
+    // for the widest values they show whole.
     struct Slot {
         QWidget* control;
         int width;
     } places[] = {{frame->m_comboModel, 369},  {frame->m_comboFont, 185},   {frame->m_editFontSize, 55},
-                 {frame->m_spinFontSize, 16}, {frame->m_editHScale, 40},   {frame->m_editThickness, 70},
-                 {frame->m_editLeft, 57},     {frame->m_editHeight, 57}};
+                 {frame->m_spinFontSize, 16}, {frame->m_editCharGap, 60},  {frame->m_editHScale, 55},
+                 {frame->m_editVScale, 55},   {frame->m_editThickness, 70}, {frame->m_editLeft, 65},
+                 {frame->m_editHeight, 65}};
     for (const Slot& s : places)
         EXPECT_EQ(s.control->width(), s.width) << s.control->property("commandId").toUInt();
-    EXPECT_EQ(frame->m_editFontSize->text(), "10pt");
-    EXPECT_EQ(frame->m_editLeading->text(), "10pt");
-    EXPECT_EQ(frame->m_editCharGap->text(), "0pt");
-    EXPECT_EQ(frame->m_editHScale->text(), "100%");
-    EXPECT_EQ(frame->m_editVScale->text(), "100%");
-    EXPECT_EQ(frame->m_editThickness->text(), "0.5mm");
-    EXPECT_TRUE(frame->m_editTop->text().isEmpty());
+    ExpectTheFieldsAsMade(*frame);
     EXPECT_EQ(frame->m_comboModel->currentIndex(), -1);
     EXPECT_EQ(frame->m_comboModel->count(), 24);
     EXPECT_EQ(frame->m_pToolbarItem, nullptr);
@@ -384,6 +380,82 @@ TEST_F(MainFrameTest, TheWindowMenuListsTheDocumentWindowsAndActivatesTheChosenO
     EXPECT_EQ(Entries(window), (QStringList{"&Cascade", "&Tile", "-", "&1 Tom && Jerry.glf"}));
     EXPECT_EQ(checked(), QStringList{"&1 Tom && Jerry.glf"});
     window->hide();
+}
+
+// The document windows share the maximised state: closing the active one, by the File menu or by
+// Ctrl+F4, leaves the next one maximised, filling the frame, with its name in the frame's title.
+TEST_F(MainFrameTest, ClosingTheMaximisedWindowLeavesTheNextOneMaximised)
+{
+    frame->resize(1200, 800);
+    frame->show();
+    frame->activateWindow();
+    const char* const names[] = {"first.glf", "second.glf", "third.glf"};
+    for (const char* name : names) {
+        CGlyphoryDoc* doc = NewDocument();
+        ASSERT_TRUE(doc);
+        doc->SetTitle(QString::fromLatin1(name));
+    }
+    QApplication::processEvents();
+    auto expectMaximised = [&](const char* name) {
+        CMDIChildWnd* active = frame->MDIGetActive();
+        ASSERT_TRUE(active);
+        EXPECT_EQ(active->GetDocument()->GetTitle().toStdString(), name);
+        EXPECT_TRUE(active->isMaximized()) << name;
+        EXPECT_EQ(active->size(), frame->MdiArea()->viewport()->size()) << name;
+        EXPECT_EQ(frame->windowTitle().toStdString(), std::string("Inkrune Thermal Machine - [") + name + "]");
+        EXPECT_TRUE(active->GetActiveView()->hasFocus()) << name;
+    };
+    expectMaximised("third.glf");
+
+    // File > Close, as the menu's entry runs it.
+    QAction* close = nullptr;
+    for (QAction* a : Popup(0)->actions())
+        if (a->property("commandId").toUInt() == ID_FILE_CLOSE)
+            close = a;
+    ASSERT_TRUE(close);
+    close->trigger();
+    Flush();
+    QApplication::processEvents();
+    expectMaximised("second.glf");
+
+    // Ctrl+F4 in the view, which has the keyboard, closes its window.
+    QTest::keyClick(frame->MDIGetActive()->GetActiveView(), Qt::Key_F4, Qt::ControlModifier);
+    Flush();
+    QApplication::processEvents();
+    expectMaximised("first.glf");
+
+    close->trigger();
+    Flush();
+    frame->UpdateCmdUI();
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    EXPECT_EQ(frame->windowTitle(), "Inkrune Thermal Machine");
+}
+
+// While the model picker runs for File New, the face is not there yet: no button shows its state.
+TEST_F(MainFrameTest, WhileTheModelPickerRunsNoButtonShowsAFacesState)
+{
+    frame->show();
+    struct Looking : PickM54 {
+        std::function<void()> look;
+        bool PickModel(ModelChoice& choice) override
+        {
+            look();
+            return PickM54::PickModel(choice);
+        }
+    } picking;
+    QStringList pressed;
+    picking.look = [&] {
+        frame->UpdateCmdUI();
+        for (QToolBar* bar : {frame->m_barText, frame->m_barLine, frame->m_barTools, frame->m_barAlign})
+            for (QAction* a : bar->actions())
+                if (a->isChecked() || (a->isEnabled() && a->property("commandId").toUInt() == ID_TOOL_SELECT))
+                    pressed << a->toolTip();
+    };
+    ASSERT_TRUE(NewDocument());
+    EXPECT_EQ(pressed, QStringList());
+    // Once its window shows, the face's states do.
+    frame->UpdateCmdUI();
+    EXPECT_TRUE(Action(ID_TOOL_SELECT)->isChecked());
 }
 
 TEST_F(MainFrameTest, TheListsDropDownSixteenEntriesBelowTheirField)

@@ -13,6 +13,7 @@
 
 #include "app/CommandIds.h"
 #include "editor/FontList.h"
+#include "editor/GlyphoryView.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace {
@@ -352,6 +353,62 @@ TEST_F(ToolbarValues, RefillingFromAnItem)
         EXPECT_NEAR(frame->GetLineThicknessValue(), c.units == 2 ? 0.762 : 0.75, 1e-9);
         EXPECT_NEAR(frame->GetLeftValue(), c.units == 2 ? 1.016 : 1.0, 1e-9);
     }
+}
+
+// With every document closed the bars show no item's values: the fields and the font list as
+// the frame made them, and no button pressed for a face that is gone.
+TEST_F(ToolbarValues, ClosingTheLastDocumentLeavesTheBarsWithoutItsValues)
+{
+    const QString defaultFont = frame->m_comboFont->currentText();
+    OpenWithSelectedText();
+    text->m_bAutoSize = FALSE;
+    for (CChar* c : text->m_chars) {
+        c->m_dSize = 24;
+        c->m_dCharGap = 1.5;
+        c->m_dWidthScale = 80;
+        c->m_strFace = QStringLiteral("DejaVu Sans Mono");
+    }
+    CItem* line = AddSelectedLine();
+    line->m_dThickness = 1.25;
+    line->m_bFixAspect = TRUE;
+
+    // The view refills the bars as it paints: the text's values, then the line's.
+    auto paintWith = [&](CItem* current) {
+        Face(doc).m_pCurrent = current;
+        View()->setFocus();
+        static_cast<CGlyphoryView*>(View())->viewport()->repaint();
+        frame->UpdateCmdUI();
+    };
+    paintWith(text);
+    ASSERT_EQ(frame->m_editFontSize->text(), "24pt");
+    ASSERT_EQ(frame->m_comboFont->currentText(), "DejaVu Sans Mono");
+    paintWith(line);
+    ASSERT_EQ(frame->m_editThickness->text(), "1.25mm");
+    ASSERT_EQ(frame->m_editLeft->text(), "1mm");
+    QAction* fixAspect = Action(ID_FIX_ASPECT);
+    ASSERT_TRUE(fixAspect->isChecked());
+
+    // File > Close, the last window: the values of a fresh start.
+    doc->SetModifiedFlag(FALSE);
+    frame->OnCommand(ID_FILE_CLOSE);
+    Flush();
+    frame->UpdateCmdUI();
+    ASSERT_EQ(frame->MDIGetActive(), nullptr);
+    ExpectTheFieldsAsMade(*frame);
+    EXPECT_EQ(frame->m_comboFont->currentText(), defaultFont);
+    EXPECT_EQ(frame->m_pToolbarItem, nullptr);
+    EXPECT_FALSE(fixAspect->isEnabled());
+    for (QAction* a : frame->m_barLine->actions())
+        EXPECT_FALSE(a->isChecked()) << a->toolTip().toStdString();
+    for (QAction* a : frame->m_barText->actions())
+        EXPECT_FALSE(a->isChecked()) << a->toolTip().toStdString();
+    for (QAction* a : frame->m_barTools->actions())
+        EXPECT_FALSE(a->isChecked()) << a->toolTip().toStdString();
+
+    // What is typed with no document stays for the next one.
+    frame->m_editFontSize->setText("14pt");
+    frame->UpdateCmdUI();
+    EXPECT_EQ(frame->m_editFontSize->text(), "14pt");
 }
 
 // --- the model list, the wheel over the lists, Tab, the values the face reads -----------------

@@ -329,8 +329,8 @@ TEST_F(ViewCommands, BoldInvertsWholeItemsAndSelectedCharactersAndTheTypingDefau
     EXPECT_EQ(BoldFlags(*other), "00");
     EXPECT_EQ(View()->m_bDefaultBold, 1);
     EXPECT_TRUE(frame->QueryCmdUI(ID_BOLD).m_nCheck);  // the first selected character, D
-    // No undo step of its own, but the document has changed.
-    EXPECT_EQ(doc->m_UndoSnapshots.GetCount(), steps);
+    // An undo step of its own, and the document has changed.
+    EXPECT_EQ(doc->m_UndoSnapshots.GetCount(), steps + 1);
     EXPECT_TRUE(doc->IsModified());
 
     Click(ID_BOLD);
@@ -364,6 +364,126 @@ TEST_F(ViewCommands, BringToFrontAndSendToBackReorderTheDrawing)
     items.line->m_bSelected = TRUE;
     Click(ID_BRING_TO_FRONT);
     EXPECT_EQ(order(), "ICLRET");
+}
+
+TEST_F(ViewCommands, ACommandWithoutASnapshotBeforeItIsAnUndoStepOfItsOwn)
+{
+    // The items as the history holds them, after the paint that lays out their text.
+    const auto items = [this] {
+        View()->viewport()->repaint();
+        CStamper copy;
+        CopyStamperItems(Face(), copy);
+        CArchive ar;
+        copy.Serialize(ar);
+        return ar.Bytes();
+    };
+    const auto borderChanges = [this] {
+        dialogs.answer = [](QDialog& d) {
+            auto& border = dynamic_cast<CBorderDlg&>(d);
+            border.m_radioType[2]->click();
+            return EndsWith(d, [&] { border.m_btnOK->click(); });
+        };
+        Click(ID_BORDER);
+    };
+    // Each command after an edit of its own step (a move by the arrow key); one Ctrl+Z takes back
+    // the command alone, Ctrl+Shift+Z brings it again.
+    struct Case {
+        const char* what;
+        CItem* Items::*target;
+        std::function<void()> command;
+        bool border = false;  // the border lies outside the history
+    } cases[] = {
+        {"Bold by key", &Items::text, [this] { Key(Qt::Key_B, Qt::ControlModifier); }},
+        {"Italic by key", &Items::text, [this] { Key(Qt::Key_I, Qt::ControlModifier); }},
+        {"Underline", &Items::text, [this] { Click(ID_UNDERLINE); }},
+        {"Align Right", &Items::text, [this] { Click(ID_ALIGN_RIGHT); }},
+        {"Justify", &Items::text, [this] { Click(ID_ALIGN_JUSTIFY); }},
+        {"Right-to-Left", &Items::text, [this] { Click(ID_RIGHT_TO_LEFT); }},
+        {"Ligature", &Items::text, [this] { Click(ID_LIGATURE); }},
+        {"Fill", &Items::rectangle, [this] { Click(ID_FILL); }},
+        {"Fill with Dots by key", &Items::ellipse, [this] { Key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"Fix Aspect Ratio", &Items::line, [this] { Click(ID_FIX_ASPECT); }},
+        {"Bring to Front", &Items::text, [this] { Click(ID_BRING_TO_FRONT); }},
+        {"Send to Back", &Items::image, [this] { Click(ID_SEND_TO_BACK); }},
+        {"Fit To Design Area by key", &Items::image,
+         [this] { Key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier); }},
+        {"Border", &Items::text, borderChanges, true},
+    };
+    for (const Case& c : cases) {
+        Items all = ResetFace();
+        all.ellipse->m_bFill = TRUE;
+        MakeCurrent(Face(), all.*c.target);
+        doc->m_UndoSnapshots.DeleteAll();
+        doc->m_nUndoPosition = 0;
+        doc->m_nLastUndoKind = 0;
+        const int border = Face().m_nBorder;
+        View()->setFocus();
+        Key(Qt::Key_Right, {});
+        const QByteArray moved = items();
+        ASSERT_EQ(doc->m_nUndoPosition, 1) << c.what;
+        c.command();
+        const QByteArray after = items();
+        if (c.border) {
+            // Undo leaves the border as it is, and takes back nothing else in its place.
+            EXPECT_NE(Face().m_nBorder, border);
+            EXPECT_EQ(after, moved);
+        } else {
+            EXPECT_NE(after, moved) << c.what;
+        }
+        EXPECT_EQ(doc->m_nUndoPosition, 2) << c.what;
+        View()->setFocus();
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(items(), moved) << c.what;
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(items(), after) << c.what;
+    }
+
+    // A command that changes nothing takes no step: Ctrl+Z then takes back the move.
+    struct Idle {
+        const char* what;
+        std::function<void()> command;
+    } idle[] = {
+        {"Bold with only a line selected", [this] { Key(Qt::Key_B, Qt::ControlModifier); }},
+        {"Align Left with only a line selected", [this] { Click(ID_ALIGN_LEFT); }},
+        {"Border, OK as shown",
+         [this] {
+             dialogs.answer = [](QDialog& d) {
+                 return EndsWith(d, [&] { dynamic_cast<CBorderDlg&>(d).m_btnOK->click(); });
+             };
+             Click(ID_BORDER);
+         }},
+    };
+    for (const Idle& c : idle) {
+        Items all = ResetFace();
+        MakeCurrent(Face(), all.line);
+        doc->m_UndoSnapshots.DeleteAll();
+        doc->m_nUndoPosition = 0;
+        doc->m_nLastUndoKind = 0;
+        const QByteArray start = items();
+        View()->setFocus();
+        Key(Qt::Key_Right, {});
+        c.command();
+        EXPECT_EQ(doc->m_nUndoPosition, 1) << c.what;
+        View()->setFocus();
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(items(), start) << c.what;
+    }
+}
+
+TEST_F(ViewCommands, TypedThenBoldByKeyUndoesTheBoldAlone)
+{
+    CItem* text = Face().m_pCurrent;
+    ASSERT_TRUE(text && text->m_pCaret);  // a new face's text is ready for typing
+    QTest::keyClicks(View(), "5");
+    Key(Qt::Key_Escape, {});
+    Key(Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(Face().m_pCurrent->m_chars.GetTail()->m_bBold);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    const CChar* five = Face().m_pCurrent->m_chars.GetTail();
+    EXPECT_EQ(five->m_nCode, u'5');
+    EXPECT_FALSE(five->m_bBold);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(Face().m_pCurrent->m_chars.GetTail()->m_nCode, u'5');
 }
 
 TEST_F(ViewCommands, FillWithDotsAndReversal)
@@ -585,7 +705,8 @@ TEST_F(ViewCommands, BorderWritesTheFaceAndMarksItModified)
     EXPECT_DOUBLE_EQ(face.m_dBorderRadiusX, 1.5);
     EXPECT_DOUBLE_EQ(face.m_dBorderRadiusY, 1.5);
     EXPECT_DOUBLE_EQ(face.m_dBorderWidth, 38);
-    EXPECT_EQ(doc->m_UndoSnapshots.GetCount(), steps);
+    // A step of its own, which keeps Undo from taking back an earlier edit in its place.
+    EXPECT_EQ(doc->m_UndoSnapshots.GetCount(), steps + 1);
     EXPECT_TRUE(doc->IsModified());
 }
 

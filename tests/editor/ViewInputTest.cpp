@@ -12,10 +12,16 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
+#include <QWheelEvent>
 
+#include <functional>
+
+#include "app/CommandIds.h"
 #include "app/ImageKitBinding.h"
 #include "editor/GlyphoryView.h"
+#include "editor/SpinButton.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace {
@@ -295,6 +301,167 @@ TEST_F(ViewInput, EnterTypesALineEndExceptInCurvedText)
     // Control characters type nothing.
     Key(Qt::Key_A, Qt::ControlModifier);  // the view's own key: selects all
     EXPECT_EQ(TextOf(text), QString("a\rb"));
+}
+
+TEST_F(ViewInput, OnlyKeysThatGiveACharacterTypeIntoTheText)
+{
+    CItem* text = TypeText({300, 200}, {3800, 900}, "Stempel");
+    ASSERT_EQ(TextOf(text), "Stempel");
+    // Each key as X11 delivers it: its text, and the modifiers Qt reports.
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        const char16_t* text;
+        Qt::KeyboardModifiers mods;
+        bool types;
+    } cases[] = {
+        {"Alt+Q", Qt::Key_Q, u"q", Qt::AltModifier, false},
+        {"Alt+E", Qt::Key_E, u"e", Qt::AltModifier, false},
+        {"Alt+Shift+Q", Qt::Key_Q, u"Q", Qt::AltModifier | Qt::ShiftModifier, false},
+        {"Ctrl+1", Qt::Key_1, u"1", Qt::ControlModifier, false},
+        {"Ctrl+.", Qt::Key_Period, u".", Qt::ControlModifier, false},
+        {"Ctrl+- of the main keys", Qt::Key_Minus, u"-", Qt::ControlModifier, false},
+        {"Ctrl++", Qt::Key_Plus, u"+", Qt::ControlModifier | Qt::ShiftModifier, false},
+        {"Ctrl+=", Qt::Key_Equal, u"=", Qt::ControlModifier, false},
+        {"Ctrl+Space", Qt::Key_Space, u" ", Qt::ControlModifier, false},
+        {"Ctrl+Q, a control character", Qt::Key_Q, u"\x11", Qt::ControlModifier, false},
+        {"Ctrl+Enter", Qt::Key_Return, u"\r", Qt::ControlModifier, false},
+        {"Ctrl+Alt+E", Qt::Key_E, u"e", Qt::ControlModifier | Qt::AltModifier, false},
+        {"Meta+E", Qt::Key_E, u"e", Qt::MetaModifier, false},
+        {"Ctrl with keypad 5", Qt::Key_5, u"5", Qt::ControlModifier | Qt::KeypadModifier, false},
+        {"Alt+Backspace", Qt::Key_Backspace, u"\b", Qt::AltModifier, false},
+        {"Ctrl+Backspace", Qt::Key_Backspace, u"\b", Qt::ControlModifier, false},
+        {"a letter", Qt::Key_X, u"x", {}, true},
+        {"Shift with a letter", Qt::Key_A, u"A", Qt::ShiftModifier, true},
+        {"Shift with a digit", Qt::Key_Exclam, u"!", Qt::ShiftModifier, true},
+        {"keypad 7", Qt::Key_7, u"7", Qt::KeypadModifier, true},
+        {"keypad point", Qt::Key_Period, u".", Qt::KeypadModifier, true},
+        {"AltGr+Q of a German keyboard", Qt::Key_At, u"@", Qt::GroupSwitchModifier, true},
+        {"AltGr+E of a German keyboard", Qt::Key(0x20ac), u"\u20ac", Qt::GroupSwitchModifier, true},
+        {"an Arabic letter", Qt::Key(0x0628), u"\u0628", {}, true},
+        {"Space", Qt::Key_Space, u" ", {}, true},
+    };
+    for (const Case& c : cases) {
+        const QString before = TextOf(face().m_pCurrent);
+        const QString typed = QString::fromUtf16(c.text);
+        frame->UpdateCmdUI();
+        QTest::sendKeyEvent(QTest::Click, View(), c.key, typed, c.mods);
+        ASSERT_EQ(face().m_pCurrent, text) << c.what;
+        EXPECT_EQ(TextOf(text).toStdString(), (c.types ? before + typed : before).toStdString()) << c.what;
+        EXPECT_TRUE(text->m_pCaret) << c.what;
+        EXPECT_FALSE(QApplication::activePopupWidget()) << c.what;
+    }
+    EXPECT_EQ(TextOf(text).toStdString(), QString::fromUtf16(u"StempelxA!7.@\u20ac\u0628 ").toStdString());
+
+    // Alt with a menu's letter opens that menu and types nothing; Esc closes the menu alone, the
+    // text stays in editing.
+    const QString before = TextOf(text);
+    const QStringList captions = MenuCaptions();
+    for (const char* caption : {"&File", "&Window"}) {
+        const QChar letter = QChar::fromLatin1(caption[1]).toLower();
+        QTest::sendKeyEvent(QTest::Click, View(), Qt::Key(letter.toUpper().unicode()), QString(letter),
+                            Qt::AltModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu) << caption;
+        EXPECT_EQ(menu, Popup(int(captions.indexOf(QLatin1String(caption))))) << caption;
+        EXPECT_EQ(TextOf(text), before) << caption;
+        QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_FALSE(QApplication::activePopupWidget()) << caption;
+        EXPECT_TRUE(text->m_pCaret) << caption;
+        EXPECT_FALSE(text->m_bSelected) << caption;
+    }
+}
+
+TEST_F(ViewInput, OneControlOnAnotherSelectionIsAnUndoStepOfItsOwn)
+{
+    // Texts of manual size, whose size the bar sets.
+    View()->m_bAutoSizeDefault = 0;
+    TypeText({200, 100}, {2300, 450}, "AAAA");
+    Key(Qt::Key_Escape);
+    TypeText({200, 600}, {2300, 1000}, "BBBB");
+    Key(Qt::Key_Escape);
+    Port()->repaint();
+    // The texts' characters as the bars set them: size, leading, width scale and font.
+    const auto state = [&] {
+        QString s;
+        for (const CItem* item : face().m_items) {
+            for (const CChar* c : item->m_chars)
+                s += QStringLiteral("%1/%2/%3/%4 ").arg(c->m_dSize).arg(c->m_dLeading).arg(c->m_dWidthScale).arg(c->m_strFace);
+            s += u'|';
+        }
+        return s.toStdString();
+    };
+    const auto centre = [](const CItem* item) {
+        return POINT {(item->m_rect.left + item->m_rect.right) / 2, (item->m_rect.top + item->m_rect.bottom) / 2};
+    };
+    // A click on empty canvas, then one on the text selects it as a whole; a second click puts
+    // the caret into it, and Shift+Left selects the two characters before the caret.
+    const auto choose = [&](CItem* item, bool byCaret) {
+        Move({2450, 1080});
+        QTest::mouseClick(Port(), Qt::LeftButton, {}, At({2450, 1080}));
+        QTest::mouseClick(Port(), Qt::LeftButton, {}, At(centre(item)));
+        ASSERT_TRUE(item->m_bSelected);
+        if (byCaret) {
+            QTest::mouseClick(Port(), Qt::LeftButton, {}, At(centre(item)));
+            for (int i = 0; i < 2; ++i)
+                Key(Qt::Key_Left, Qt::ShiftModifier);
+            ASSERT_EQ(item->GetSelectedCharCount(), 2);
+        }
+        ASSERT_EQ(face().m_pCurrent, item);
+    };
+    const auto spin = [this](CSpinButtonCtrl* CMainFrame::*control) {
+        return [this, control] { QTest::mouseClick((frame.get()->*control)->UpArrow(), Qt::LeftButton); };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> step;
+        bool byCaret;
+    } cases[] = {
+        {"size spin", spin(&CMainFrame::m_spinFontSize), false},
+        {"size spin on selected characters", spin(&CMainFrame::m_spinFontSize), true},
+        {"leading spin", spin(&CMainFrame::m_spinLeading), false},
+        {"width scale spin", spin(&CMainFrame::m_spinHScale), false},
+        {"wheel in the size field",
+         [this] {
+             frame->m_editFontSize->setFocus();
+             QWheelEvent wheel(QPointF(5, 5), frame->m_editFontSize->mapToGlobal(QPointF(5, 5)), QPoint(),
+                               QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(frame->m_editFontSize, &wheel);
+         },
+         false},
+        {"font list",
+         [this] {
+             QComboBox* list = frame->m_comboFont;
+             const int next = (list->currentIndex() + 1) % list->count();
+             list->setCurrentIndex(next);
+             emit list->activated(next);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        ClearHistory();
+        CItem* a = face().m_items.GetHead();
+        CItem* b = face().m_items.GetTail();
+        const std::string start = state();
+        choose(b, c.byCaret);
+        c.step();
+        c.step();
+        const std::string changedB = state();
+        EXPECT_NE(changedB, start) << c.what;
+        choose(a, c.byCaret);
+        c.step();
+        doc->SetModifiedFlag(FALSE);  // saved between two steps
+        c.step();
+        EXPECT_TRUE(doc->IsModified()) << c.what;
+        EXPECT_NE(state(), changedB) << c.what;
+        EXPECT_EQ(Steps(), 2) << c.what;
+        // One Ctrl+Z takes back the steps on A, the next those on B.
+        View()->setFocus();
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(state(), changedB) << c.what;
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(state(), start) << c.what;
+    }
 }
 
 TEST_F(ViewInput, SelectMoveAndRubberBand)
@@ -675,6 +842,46 @@ TEST_F(ViewInput, TheViewsOwnKeys)
     EXPECT_TRUE(View()->hasFocus());  // Tab stays in the view
 }
 
+TEST_F(ViewInput, UndoDuringADragEndsTheDrag)
+{
+    // A thin bar, current, then a rectangle being drawn: Ctrl+Z before the release takes the new
+    // rectangle back, and the release leaves the bar alone although it is smaller than a new item
+    // may be.
+    CItem* bar = AddShape(kItemRectangle, {300, 300, 2000, 330}, true);
+    ClearHistory();
+    View()->m_nMode = kModeRectangleTool;
+    Press({1000, 500});
+    Move({1300, 700});
+    Move({1600, 900});
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(face().m_items.GetCount(), 1);
+    Release({1600, 900});
+    ASSERT_EQ(face().m_items.GetCount(), 1);
+    EXPECT_EQ(face().m_items.GetHead()->m_rect.bottom, 330);
+    EXPECT_EQ(View()->m_nMode, kModeRectangleTool);
+    EXPECT_FALSE(View()->HasCapture());
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(face().m_items.GetCount(), 2);
+
+    // A move of the new rectangle: the restored one stays where the history had it, later moves
+    // move nothing.
+    View()->m_nMode = kModeSelect;
+    face().SelectAll(FALSE);
+    CItem* drawn = face().m_items.GetTail();
+    const RECT before = drawn->m_rect;
+    drawn->m_bSelected = TRUE;
+    face().m_pCurrent = drawn;
+    const POINT middle {(before.left + before.right) / 2, (before.top + before.bottom) / 2};
+    Press(middle);
+    ASSERT_EQ(View()->m_nMode, kModeMove);
+    Move({middle.x + 200, middle.y + 100});
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Move({middle.x + 400, middle.y + 150});
+    Release({middle.x + 400, middle.y + 150});
+    EXPECT_EQ(face().m_items.GetTail()->m_rect.left, before.left);
+    EXPECT_EQ(View()->m_nMode, kModeSelect);
+}
+
 TEST_F(ViewInput, RightClickOnAnImageOpensItsMenu)
 {
     CBitmap bits;
@@ -691,8 +898,21 @@ TEST_F(ViewInput, RightClickOnAnImageOpensItsMenu)
     ASSERT_TRUE(menu);
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions().first()->text(), "Fit To Design Area");
-    EXPECT_EQ(Steps(), steps + 1);
+    // Closed unused, the menu leaves the history as it was.
+    EXPECT_EQ(Steps(), steps);
     menu->close();
+    // Its command fits the picture in one undo step, which Ctrl+Z takes back.
+    const RECT placed = face().m_pCurrent->m_rect;
+    QTest::mouseClick(Port(), Qt::RightButton, {}, At({2000, 900}));
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    menu->actions().first()->trigger();
+    menu->close();
+    EXPECT_NE(face().m_pCurrent->m_rect.right, placed.right);
+    EXPECT_EQ(Steps(), steps + 1);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(face().m_pCurrent);
+    EXPECT_EQ(face().m_pCurrent->m_rect.right, placed.right);
 }
 
 TEST_F(ViewInput, DroppedPicturesBecomeImagesInOneUndoStep)
@@ -724,6 +944,68 @@ TEST_F(ViewInput, DroppedPicturesBecomeImagesInOneUndoStep)
     EXPECT_EQ(DocManager().GetOpenDocumentCount(), 1);
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(face().m_items.GetCount(), 0);
+    FreeImageKitLibraries();
+}
+
+TEST_F(ViewInput, AfterUndoAndRedoThePositionBarShowsTheCurrentItemOrNothing)
+{
+    LoadImageKitLibraries(QStringLiteral(GLYPHORY_PROGRAM_DIR "/Lib/"));
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    ASSERT_TRUE(picture.save(program.File("logo.jpg"), "JPEG"));
+    const auto drop = [&] {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(program.File("logo.jpg"))});
+        QDragEnterEvent enter(At({500, 500}), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Port(), &enter);
+        QDropEvent event(QPointF(At({500, 500})), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Port(), &event);
+    };
+    QLineEdit* const fields[] = {frame->m_editLeft,  frame->m_editTop,     frame->m_editRight,
+                                 frame->m_editBottom, frame->m_editCenterX, frame->m_editCenterY,
+                                 frame->m_editWidth, frame->m_editHeight};
+    const auto bar = [&] {
+        Port()->repaint();
+        QStringList texts;
+        for (QLineEdit* field : fields)
+            texts << field->text();
+        return texts.join(u' ').toStdString();
+    };
+    // The Undo and Redo buttons of the main bar, clicked while the focus is in a bar's field.
+    const auto button = [&](UINT id) {
+        frame->UpdateCmdUI();
+        frame->m_editLeft->setFocus();
+        for (QAction* action : frame->m_barMain->actions())
+            if (action->property("commandId").toUInt() == id)
+                QTest::mouseClick(frame->m_barMain->widgetForAction(action), Qt::LeftButton);
+    };
+
+    // A picture dropped on an empty face, taken back and brought again.
+    drop();
+    ASSERT_TRUE(face().m_pCurrent && face().m_pCurrent->m_nKind == kItemImage);
+    const std::string image = bar();
+    EXPECT_EQ(frame->m_editLeft->text(), "0mm");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(face().m_items.GetCount(), 0);
+    EXPECT_EQ(bar(), "       ");  // nothing current: the bar shows nothing
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(face().m_items.GetCount(), 1);
+    EXPECT_EQ(bar(), image);
+
+    // Over a rectangle, by the buttons: the bar shows the rectangle again, then the picture.
+    View()->m_nMode = kModeRectangleTool;
+    Drag({1000, 300}, {1600, 700});
+    ASSERT_TRUE(face().m_pCurrent && face().m_pCurrent->m_nKind == kItemRectangle);
+    View()->setFocus();
+    const std::string rectangle = bar();
+    drop();
+    ASSERT_EQ(bar(), image);
+    button(ID_EDIT_UNDO);
+    ASSERT_TRUE(face().m_pCurrent && face().m_pCurrent->m_nKind == kItemRectangle);
+    EXPECT_EQ(bar(), rectangle);
+    button(ID_EDIT_REDO);
+    ASSERT_TRUE(face().m_pCurrent && face().m_pCurrent->m_nKind == kItemImage);
+    EXPECT_EQ(bar(), image);
     FreeImageKitLibraries();
 }
 

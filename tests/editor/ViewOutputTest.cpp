@@ -3,6 +3,7 @@
 // Image, Edit Image, Scan and Stock Image commands with their dialogs answered for the operator.
 #include <QApplication>
 #include <QDir>
+#include <QComboBox>
 #include <QFile>
 #include <QImageReader>
 #include <QListWidget>
@@ -773,6 +774,30 @@ TEST_F(ViewOutput, ScanImportsTheScannedFileAndDeletesIt)
     const int before = UndoSteps();
     frame->OnCommand(ID_SCAN);
     EXPECT_EQ(UndoSteps(), before);
+}
+
+// Scan without a scanner, through the real Scan dialog: the operator hears why nothing came, and
+// the face has no new undo step.
+TEST_F(ViewOutput, AScanThatBringsNoPictureSaysWhyAndTakesNoUndoStep)
+{
+    NoScanners scanners;
+    bool listEmpty = false;
+    ScriptedDialogs dialogs([&](QDialog& dialog) {
+        auto& scan = dynamic_cast<CScanUtilityDlg&>(dialog);
+        listEmpty = scan.m_comboScanner->count() == 0;
+        scan.m_btnScan->click();
+        return dialog.result();
+    });
+    const int steps = UndoSteps();
+    const BOOL couldUndo = doc->CanUndo();
+    Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(dialogs.shown, 1);
+    EXPECT_TRUE(listEmpty);
+    EXPECT_EQ(sink.Texts(), QStringList {QStringLiteral("No scanner was found.")});
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(doc->CanUndo(), couldUndo);
+    EXPECT_TRUE(Items(kItemImage).empty());
+    EXPECT_FALSE(doc->IsModified());
 }
 
 // The operator picks the one stock image and presses OK.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEngine>
@@ -15,7 +16,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +70,40 @@ void CheckBlock(const QString& name, const QFontMetrics& metrics, const QString&
         problems << TooHigh(name, high, room.height());
 }
 
+// The text drawn as the widget's style draws it (into room with flags) must keep its ink within
+// the widget, which clips it: a line of Thai comes from a font taller than the widget's own, its
+// marks above the letters stand higher still, and a block centred in too little room loses them.
+void CheckInk(const QString& name, const QWidget& widget, QRect room, int flags, const QString& text,
+              QStringList& problems)
+{
+    constexpr int kAround = 64;
+    QImage canvas(room.size() + QSize(2 * kAround, 2 * kAround), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setLayoutDirection(widget.layoutDirection());
+        painter.setFont(widget.font());
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(QPoint(kAround, kAround), room.size()), flags | Qt::TextDontClip, text);
+    }
+    int top = canvas.height(), bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(row[x]) > 96) {
+                top = std::min(top, y);
+                bottom = y;
+                break;
+            }
+    }
+    if (bottom < 0)
+        return;
+    top += room.top() - kAround;
+    bottom += room.top() - kAround;
+    if (top < 0 || bottom >= widget.height())
+        problems << QStringLiteral("%1: drawn from %2 to %3 in 0 to %4").arg(name).arg(top).arg(bottom).arg(widget.height() - 1);
+}
+
 void CheckLabel(const QWidget& window, const QLabel& label, QStringList& problems)
 {
     const QString text = Shown(label.text());
@@ -74,6 +112,10 @@ void CheckLabel(const QWidget& window, const QLabel& label, QStringList& problem
     const QString name = Name(window, label, text);
     const QRect room = label.contentsRect();
     const QFontMetrics metrics = label.fontMetrics();
+    CheckInk(name, label, room,
+             int(QStyle::visualAlignment(label.layoutDirection(), label.alignment())) |
+                 (label.wordWrap() ? Qt::TextWordWrap : 0),
+             text, problems);
     if (!label.wordWrap()) {
         CheckBlock(name, metrics, text, room, problems);
         return;
@@ -106,6 +148,10 @@ void CheckButton(const QWidget& window, const QAbstractButton& button, QStringLi
     if (!button.icon().isNull())
         room.setWidth(room.width() - button.iconSize().width() - 4);
     CheckBlock(Name(window, button, text), button.fontMetrics(), text, room, problems);
+    const int alignment = contents == QStyle::SE_PushButtonContents
+                              ? int(Qt::AlignCenter)
+                              : int(QStyle::visualAlignment(button.layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter));
+    CheckInk(Name(window, button, text), button, room, alignment | Qt::TextShowMnemonic, button.text(), problems);
 }
 
 void CheckGroupTitle(const QWidget& window, const QGroupBox& group, QStringList& problems)
@@ -117,6 +163,14 @@ void CheckGroupTitle(const QWidget& window, const QGroupBox& group, QStringList&
     const int needed = group.fontMetrics().horizontalAdvance(text) + 12;
     if (needed > group.width())
         problems << TooWide(Name(window, group, text), needed, group.width());
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.textAlignment = group.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect title = group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+    CheckInk(Name(window, group, text), group, title, Qt::TextShowMnemonic | Qt::AlignLeft | int(group.alignment()),
+             group.title(), problems);
 }
 
 void CheckHeader(const QWidget& window, const QHeaderView& header, QStringList& problems)
@@ -166,6 +220,7 @@ public:
     struct Run {
         QPointF at;
         QString text;
+        qreal width = 0;
     };
     std::vector<Run>& Runs() const { return m_engine.runs; }
     QPaintEngine* paintEngine() const override { return &m_engine; }
@@ -207,7 +262,7 @@ private:
         void drawPath(const QPainterPath&) override {}
         void drawTextItem(const QPointF& at, const QTextItem& item) override
         {
-            runs.push_back(Run {transform.map(at), item.text()});
+            runs.push_back(Run {transform.map(at), item.text(), item.width() * transform.m11()});
         }
         Type type() const override { return User; }
     };
@@ -235,6 +290,76 @@ QString EditTextThatDoesNotFit(const QLineEdit& edit)
     if (needed <= wide)
         return QString();
     return TooWide(QStringLiteral("QLineEdit \"%1\"").arg(edit.text()), needed, wide);
+}
+
+namespace {
+
+// An edit's text as the edit paints it: the runs in their order from the left, where they begin
+// and end, and the room the edit clips them to.
+struct PaintedEdit {
+    QString name;
+    QString text;
+    qreal left = 0, right = 0;
+    int roomLeft = 0, roomRight = 0;
+    QString Where() const
+    {
+        return QStringLiteral("%1: painted from %2 to %3 in %4 to %5").arg(name).arg(left).arg(right).arg(roomLeft).arg(roomRight);
+    }
+};
+
+PaintedEdit PaintEdit(QLineEdit& edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.contentsRect();
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    option.state |= QStyle::State_Sunken;
+    // Inside the frame, and inside the margins that the edit keeps free.
+    const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QRect room = contents.marginsRemoved(edit.textMargins()) & contents;
+    TextRecorder recorder;
+    {
+        QPainter painter(&recorder);
+        painter.setLayoutDirection(edit.layoutDirection());
+        edit.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    }
+    std::vector<TextRecorder::Run> runs = recorder.Runs();
+    std::sort(runs.begin(), runs.end(),
+              [](const TextRecorder::Run& a, const TextRecorder::Run& b) { return a.at.x() < b.at.x(); });
+    PaintedEdit painted;
+    painted.name = QStringLiteral("QLineEdit \"%1\"").arg(edit.text());
+    painted.roomLeft = room.left();
+    painted.roomRight = room.left() + room.width();
+    painted.left = runs.empty() ? room.left() : 1e9;
+    painted.right = runs.empty() ? room.left() : -1e9;
+    for (const TextRecorder::Run& run : runs) {
+        painted.text += run.text;
+        painted.left = std::min(painted.left, run.at.x());
+        painted.right = std::max(painted.right, run.at.x() + run.width);
+    }
+    return painted;
+}
+
+}  // namespace
+
+QString EditTextNotShownWhole(QLineEdit& edit)
+{
+    const PaintedEdit painted = PaintEdit(edit);
+    if (painted.text != edit.text())
+        return QStringLiteral("%1 painted as \"%2\"").arg(painted.name, painted.text);
+    if (painted.left < painted.roomLeft || painted.right > painted.roomRight)
+        return painted.Where();
+    return QString();
+}
+
+QString EditTextNotShownFromItsStart(QLineEdit& edit)
+{
+    const PaintedEdit painted = PaintEdit(edit);
+    if (painted.text != edit.text())
+        return QStringLiteral("%1 painted as \"%2\"").arg(painted.name, painted.text);
+    if (painted.left < painted.roomLeft)
+        return painted.Where();
+    return QString();
 }
 
 QString PaintedText(QWidget& widget, const QRect& area)

@@ -18,6 +18,13 @@ class QLineEdit;
 // 49"); empty when the text shows whole.
 QString EditTextThatDoesNotFit(const QLineEdit& edit);
 
+// What keeps an edit's text from showing whole as the edit paints it now: text painted left or right
+// of the room the edit clips it to ("QLineEdit "107.56mm": painted from -2 to 55 in -1 to 58"), or
+// painted in another order; empty when the text shows whole.
+QString EditTextNotShownWhole(QLineEdit& edit);
+// The same for a text that may run on past the edit's end: only its start must show.
+QString EditTextNotShownFromItsStart(QLineEdit& edit);
+
 // The texts that widget paints (itself, not its children) as they read from the left: the runs of
 // glyphs in each painted line in the order of their places on the screen, lines from the top, one
 // '\n' apart; direction controls left out. Only runs painted within area, when it is given.

@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolBar>
 
 #include "acquire/ImageEditorDlg.h"
@@ -26,10 +27,12 @@
 #include "app/Settings.h"
 #include "editor/AboutDlg.h"
 #include "editor/BorderDlg.h"
+#include "editor/ConfigDlg.h"
 #include "editor/SelectItemDlg.h"
 #include "editor/ToolbarImages.h"
 #include "editor/TutorialDlg.h"
 #include "output/PrintPrompts.h"
+#include "output/PromptArt.h"
 #include "output/PrinterSetupDialogs.h"
 #include "output/ReserveDlg.h"
 #include "platform/gdi/Bitmap.h"
@@ -89,20 +92,100 @@ TEST_P(TextsFit, TheMainFramesTextsFitTheirPlaces)
     SaveScreenshot(*frame, QString::fromLatin1(GetParam().code) + QStringLiteral("_main"));
 }
 
-// The edits of the text, line and position bars show the values of a stamp's texts and items
-// whole: a 96 pt text's size and leading, gaps, the scales, thicknesses and positions.
+// The edits of the text, line and position bars show the widest values they hold whole, from
+// their first character to their unit, once the focus is elsewhere: sizes and leadings of three
+// digits, negative gaps of two, scales of three, thicknesses in both units, and positions of
+// three digits and a sign in millimetres and in inches. A longer value shows from its start.
 TEST_P(TextsFit, TheBarEditsShowTheirValuesWhole)
 {
-    const std::pair<QLineEdit*, const char*> values[] = {
-        {frame->m_editFontSize, "107.7pt"}, {frame->m_editLeading, "107.7pt"}, {frame->m_editCharGap, "-1.25pt"},
-        {frame->m_editCharGap, "10.75pt"},  {frame->m_editHScale, "100%"},     {frame->m_editVScale, "250%"},
-        {frame->m_editThickness, "10.5mm"}, {frame->m_editThickness, "0.02in"}, {frame->m_editLeft, "25.45mm"},
-        {frame->m_editWidth, "3.937in"},
+    const char* const sizes[] = {"999.9pt", "107.7pt", "0.1pt"};
+    const char* const gaps[] = {"-99.99pt", "-10.25pt", "10.75pt", "0pt"};
+    const char* const scales[] = {"999.9%", "100.5%", "100%"};
+    const char* const thicknesses[] = {"99.99mm", "10.5mm", "3.937in", "0.024in"};
+    const char* const positions[] = {"-999.99mm", "-107.56mm", "107.56mm", "-10.25mm", "-39.37in", "-4.24in", "0mm"};
+    struct Field {
+        QLineEdit* edit;
+        std::vector<const char*> values;
     };
-    for (const auto& [edit, value] : values) {
-        edit->setText(QString::fromLatin1(value));
-        EXPECT_EQ(EditTextThatDoesNotFit(*edit), QString());
+    auto all = [](const auto& values) { return std::vector<const char*>(std::begin(values), std::end(values)); };
+    const Field fields[] = {
+        {frame->m_editFontSize, all(sizes)},      {frame->m_editLeading, all(sizes)},
+        {frame->m_editCharGap, all(gaps)},        {frame->m_editHScale, all(scales)},
+        {frame->m_editVScale, all(scales)},       {frame->m_editThickness, all(thicknesses)},
+        {frame->m_editLeft, all(positions)},      {frame->m_editTop, all(positions)},
+        {frame->m_editRight, all(positions)},     {frame->m_editBottom, all(positions)},
+        {frame->m_editCenterX, all(positions)},   {frame->m_editCenterY, all(positions)},
+        {frame->m_editWidth, all(positions)},     {frame->m_editHeight, all(positions)},
+    };
+    frame->showNormal();
+    frame->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    frame->setFocus();
+    for (const Field& field : fields) {
+        ASSERT_TRUE(field.edit->isVisible());
+        ASSERT_FALSE(field.edit->hasFocus());
+        for (const char* value : field.values) {
+            field.edit->setText(QString::fromLatin1(value));
+            EXPECT_EQ(EditTextNotShownWhole(*field.edit), QString());
+        }
+        // Typed with the focus in the edit, it shows whole once the focus goes on.
+        field.edit->setFocus();
+        field.edit->clear();
+        QTest::keyClicks(field.edit, QString::fromLatin1(field.values.front()));
+        frame->setFocus();
+        EXPECT_EQ(EditTextNotShownWhole(*field.edit), QString());
+        // Beyond what a face holds, the value shows from its start, written or typed.
+        field.edit->setText(QStringLiteral("-123456.78mm"));
+        EXPECT_EQ(EditTextNotShownFromItsStart(*field.edit), QString());
+        field.edit->setFocus();
+        field.edit->clear();
+        QTest::keyClicks(field.edit, QStringLiteral("-123456.78"));
+        frame->setFocus();
+        EXPECT_EQ(EditTextNotShownFromItsStart(*field.edit), QString());
     }
+    SaveScreenshot(*frame, QString::fromLatin1(GetParam().code) + QStringLiteral("_bar_values"));
+}
+
+// As the operator moves an item by its fields: the sign and the hundreds of its new place show.
+TEST_P(TextsFit, AnItemMovedByItsFieldsShowsItsPlaceWhole)
+{
+    frame->showNormal();
+    frame->resize(1600, 1000);
+    CGlyphoryDoc* doc = dynamic_cast<CGlyphoryDoc*>(DocManager().OnFileNew());
+    ASSERT_TRUE(doc);
+    frame->UpdateCmdUI();
+    QCoreApplication::processEvents();
+    CStamper& face = *doc->m_pStamper;
+    for (CItem* item : face.m_items)
+        item->m_bSelected = FALSE;
+    face.AddShape(100, 100, kItemRectangle);
+    CItem* box = face.m_pCurrent;
+    box->m_rect = {100, 100, 100 + 2201, 600};
+    box->m_bSelected = TRUE;
+    auto* view = qobject_cast<CGlyphoryView*>(frame->MDIGetActive()->GetActiveView());
+    ASSERT_TRUE(view);
+    struct Case {
+        QLineEdit* edit;
+        const char* typed;
+        QLineEdit* shown;
+        const char* text;
+    } cases[] = {
+        {frame->m_editLeft, "-10.25", frame->m_editLeft, "-10.25mm"},
+        {frame->m_editLeft, "85.55", frame->m_editRight, "107.56mm"},
+        {frame->m_editCenterX, "-99.99", frame->m_editLeft, "-110.99mm"},
+    };
+    for (const Case& c : cases) {
+        c.edit->setFocus();
+        c.edit->selectAll();
+        QTest::keyClicks(c.edit, QString::fromLatin1(c.typed));
+        QTest::keyClick(c.edit, Qt::Key_Return);
+        ASSERT_TRUE(view->hasFocus());
+        view->viewport()->repaint();
+        EXPECT_EQ(c.shown->text().toStdString(), c.text);
+        EXPECT_EQ(EditTextNotShownWhole(*c.shown), QString());
+        EXPECT_EQ(EditTextNotShownWhole(*c.edit), QString());
+    }
+    SaveScreenshot(*frame, QString::fromLatin1(GetParam().code) + QStringLiteral("_moved_item"));
 }
 
 TEST_P(TextsFit, TheDialogsOfTheCommandsFitTheirTexts)
@@ -110,6 +193,29 @@ TEST_P(TextsFit, TheDialogsOfTheCommandsFitTheirTexts)
     LookAtCommand(ID_CONFIGURATION, "configuration");
     LookAtCommand(ID_SETUP_NETWORK_PRINTER, "network");
     LookAtCommand(ID_STOCK_TITLE, "stock_title");
+}
+
+// The number fields of the Configuration and network dialogs show their widest values whole.
+TEST_P(TextsFit, TheNumberFieldsOfTheSettingsDialogsShowTheirValuesWhole)
+{
+    auto check = [](QLineEdit* edit, const char* value) {
+        edit->setText(QString::fromLatin1(value));
+        EXPECT_EQ(EditTextNotShownWhole(*edit), QString());
+    };
+    CConfigDlg config;
+    config.show();
+    for (QLineEdit* octet : config.m_editIP)
+        check(octet, "255");
+    check(config.m_editPort, "65535");
+    check(config.m_editHeadResistance, "2640");
+    CSetupNetworkPrinter network;
+    network.show();
+    for (QLineEdit* octet : network.m_editBytes)
+        check(octet, "255");
+    check(network.m_editPort, "65535");
+    CPrinterInformationDlg information;
+    information.show();
+    check(information.m_editCounter, "65535");  // a 16-bit count
 }
 
 TEST_P(TextsFit, TheDialogsOfTheFaceAndThePrintFitTheirTexts)
@@ -133,6 +239,63 @@ TEST_P(TextsFit, TheDialogsOfTheFaceAndThePrintFitTheirTexts)
     CStartPrintLabel label;
     label.m_strModel = QStringLiteral("M60");
     LookWhileOpen(label, "place_label");
+}
+
+// The print, printer and image dialogs are wide enough for the window manager to show their
+// captions whole.
+TEST_P(TextsFit, ThePrintAndImageDialogsShowTheirCaptionsWhole)
+{
+    std::vector<std::pair<std::string, int>> narrow;
+    dialogs.answer = [&](QDialog& shown) {
+        if (shown.width() < MessageBoxWidthForCaption(shown.windowTitle()))
+            narrow.emplace_back(shown.windowTitle().toStdString(), shown.width());
+        return IDCANCEL;
+    };
+    CSelectPrintModeDlg mode;
+    mode.DoModal();
+    CStartPrintImpressionDie die;
+    die.DoModal();
+    CStartPrintLabel label;
+    label.DoModal();
+    CPrinterInformationDlg information;
+    information.DoModal();
+    CSetupNetworkPrinter network;
+    network.DoModal();
+    CScanUtilityDlg scan;
+    scan.DoModal();
+    CStockImageDlg stock;
+    stock.DoModal();
+    dialogs.answer = {};
+    CImageImportDlg import;
+    import.OnInitDialog();
+    if (import.width() < MessageBoxWidthForCaption(import.windowTitle()))
+        narrow.emplace_back(import.windowTitle().toStdString(), import.width());
+    EXPECT_EQ(narrow, (std::vector<std::pair<std::string, int>>()));
+}
+
+// The captions that the print-mode buttons carry in their pictures stand whole in the band under
+// the drawing: a caption cut at the band's edges would touch them.
+TEST_P(TextsFit, ThePrintModePicturesShowTheirCaptionsWhole)
+{
+    CSelectPrintModeDlg mode;
+    const std::pair<QImage (*)(const QString&), QString> buttons[] = {
+        {DrawStampButtonPicture, mode.m_btnStamp->accessibleName()},
+        {DrawLabelButtonPicture, mode.m_btnLabel->accessibleName()},
+    };
+    for (const auto& [draw, caption] : buttons) {
+        const QImage with = draw(caption), without = draw(QString());
+        QRect ink;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << caption.toStdString();
+        // The band is 26 pixels from y 108, the picture 160 wide.
+        EXPECT_GT(ink.top(), 108) << caption.toStdString();
+        EXPECT_LT(ink.bottom(), 133) << caption.toStdString();
+        EXPECT_GT(ink.left(), 0) << caption.toStdString();
+        EXPECT_LT(ink.right(), 159) << caption.toStdString();
+    }
 }
 
 TEST_P(TextsFit, TheImageDialogsFitTheirTexts)

@@ -1,5 +1,7 @@
 // Undo and redo: the history's positions through the limit of five, the merge of repeated steps of
 // one control, what Undo leaves alone and the modified flag.
+#include <functional>
+
 #include "tests/model/DocumentTestFixture.h"
 #include "tests/model/SampleFaces.h"
 
@@ -139,6 +141,61 @@ TEST_F(Undo, RepeatedStepsOfOneControlMakeOneUndoStep)
     }
 }
 
+TEST_F(Undo, StepsOfOneControlOnAnotherSelectionAreAStepOfTheirOwn)
+{
+    CStamper& face = *doc.m_pStamper;
+    CItem* a = MakeTextItem(QStringLiteral("aa"));
+    CItem* b = MakeTextItem(QStringLiteral("bb"));
+    face.m_items.AddTail(a);
+    face.m_items.AddTail(b);
+    // Each row changes what is selected between two steps of the size spin, or nothing.
+    struct Case {
+        const char* what;
+        std::function<void()> reselect;
+        int snapshots;
+    } cases[] = {
+        {"the same selection", [] {}, 1},
+        {"another current item", [&] { face.m_pCurrent = b; }, 2},
+        {"another item selected besides", [&] { b->m_bSelected = TRUE; }, 2},
+        {"the item no longer selected", [&] { a->m_bSelected = FALSE; }, 2},
+        {"the caret into another text",
+         [&] {
+             a->m_bSelected = FALSE;
+             a->m_pCaret = nullptr;
+             b->m_pCaret = b->m_chars.At(1);
+             face.m_pCurrent = b;
+         },
+         2},
+        {"the caret to another character", [&] { a->m_pCaret = a->m_chars.At(2); }, 2},
+        {"other characters selected", [&] { a->m_chars.At(2)->m_bSelected = TRUE; }, 2},
+    };
+    for (const Case& c : cases) {
+        doc.m_UndoSnapshots.DeleteAll();
+        doc.m_nUndoPosition = 0;
+        doc.m_nLastUndoKind = 0;
+        face.SelectAll(FALSE);
+        for (CItem* item : {a, b})
+            item->m_pCaret = nullptr;
+        a->m_bSelected = TRUE;
+        a->m_pCaret = a->m_chars.At(1);
+        face.m_pCurrent = a;
+        doc.SaveUndoState(32782);
+        doc.SaveUndoState(32782);
+        c.reselect();
+        doc.SaveUndoState(32782);
+        doc.SaveUndoState(32782);
+        EXPECT_EQ(doc.m_UndoSnapshots.GetCount(), c.snapshots) << c.what;
+    }
+    // Kind 0 between them parts them as before.
+    doc.m_UndoSnapshots.DeleteAll();
+    doc.m_nUndoPosition = 0;
+    doc.m_nLastUndoKind = 0;
+    doc.SaveUndoState(32782);
+    doc.SaveUndoState(0);
+    doc.SaveUndoState(32782);
+    EXPECT_EQ(doc.m_UndoSnapshots.GetCount(), 3);
+}
+
 TEST_F(Undo, TheFacesOwnFieldsAreNotRestored)
 {
     CStamper& face = *doc.m_pStamper;
@@ -202,9 +259,12 @@ TEST_F(Undo, TheModifiedFlag)
     Edit(2);
     doc.SetModifiedFlag(FALSE);     // saved
     doc.SaveUndoState(32772);
+    doc.SetModifiedFlag(FALSE);     // saved between two steps of one control
+    const int snapshots = doc.m_UndoSnapshots.GetCount();
+    doc.SaveUndoState(32772);       // merged: no snapshot, but the face changes again
+    EXPECT_EQ(doc.m_UndoSnapshots.GetCount(), snapshots);
+    EXPECT_TRUE(doc.IsModified());
     doc.SetModifiedFlag(FALSE);
-    doc.SaveUndoState(32772);       // merged: no snapshot, the flag stays
-    EXPECT_FALSE(doc.IsModified());
     doc.Undo();                     // the present state's snapshot sets it
     EXPECT_TRUE(doc.IsModified());
     doc.SetModifiedFlag(FALSE);

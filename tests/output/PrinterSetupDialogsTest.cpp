@@ -62,10 +62,10 @@ TEST_F(PrinterSetupDialogsTest, PrinterInformationShowsTheCounter)
     EXPECT_EQ(shown.m_nCounter, 1234);
     EXPECT_EQ(machine.State().linksClosed, machine.State().linksOpened);
 
-    // Without a machine: 0, and no message.
-    NoMachine();
-    CPrinterInformationDlg none;
-    Show<CPrinterInformationDlg>(none, [&](CPrinterInformationDlg& d) { text = d.m_editCounter->text(); });
+    // A counter of 0 is a counter.
+    machine.ChangeState([](heatsim::MachineState& s) { s.counter = 0; });
+    CPrinterInformationDlg zero;
+    Show<CPrinterInformationDlg>(zero, [&](CPrinterInformationDlg& d) { text = d.m_editCounter->text(); });
     EXPECT_EQ(text, QStringLiteral("0"));
     EXPECT_TRUE(messages.shown.empty());
 
@@ -80,6 +80,38 @@ TEST_F(PrinterSetupDialogsTest, PrinterInformationShowsTheCounter)
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Please enter an integer.")});
 }
 
+// A counter that could not be read shows no number: the field stays empty, the operator is told
+// once, and OK closes the dialog with the field left empty.
+TEST_F(PrinterSetupDialogsTest, PrinterInformationWithoutACounterShowsNone)
+{
+    const QString unread = QStringLiteral("The counter could not be read from the machine.");
+    const std::pair<const char*, std::function<void()>> machines[] = {
+        {"no USB machine", [&] { NoMachine(); }},
+        {"a reply of the wrong length",
+         [&] {
+             BeUsbMachine(true);
+             machine.Configure([](heatsim::Behaviour& b) { b.replyLength[heatsim::CMD_GET_COUNTER] = 5; });
+         }},
+    };
+    for (const auto& [what, make] : machines) {
+        make();
+        messages.shown.clear();
+        CPrinterInformationDlg shown;
+        QString text = QStringLiteral("not shown");
+        QStringList saidBefore;
+        const int ended = Show<CPrinterInformationDlg>(shown, [&](CPrinterInformationDlg& d) {
+            text = d.m_editCounter->text();
+            saidBefore = messages.Texts();
+            d.m_btnOK->click();
+        });
+        EXPECT_EQ(text, QString()) << what;
+        EXPECT_EQ(saidBefore, QStringList {unread}) << what;
+        EXPECT_EQ(ended, IDOK) << what;
+        EXPECT_EQ(messages.Texts(), QStringList {unread}) << what;
+        EXPECT_EQ(shown.m_bCounterRead, 0) << what;
+    }
+}
+
 TEST_F(PrinterSetupDialogsTest, NetworkSettingsReadAndWritten)
 {
     const CNetworkSettings ours = NetworkSettings;
@@ -92,7 +124,8 @@ TEST_F(PrinterSetupDialogsTest, NetworkSettingsReadAndWritten)
                          std::none_of(std::begin(d.m_editBytes), std::end(d.m_editBytes),
                                       [](QLineEdit* e) { return e->isEnabled(); }) &&
                          d.m_btnGetCurrentSetting->isEnabled() && d.m_btnExit->isEnabled();
-        EXPECT_EQ(EditTexts(d), QStringList(13, QStringLiteral("0")));
+        // Nothing read yet: no address shows.
+        EXPECT_EQ(EditTexts(d), QStringList(13, QString()));
         d.m_btnGetCurrentSetting->click();
         shown = EditTexts(d);
         enabledAfter = d.m_btnUpdate->isEnabled() && d.m_editPort->isEnabled() && d.m_editBytes[11]->isEnabled();
@@ -187,6 +220,14 @@ TEST_F(PrinterSetupDialogsTest, NetworkDialogWithoutAMachine)
     EXPECT_EQ(dialog.m_bSettingRead, 0);
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Printer not found.")});
 
+    // Enter with nothing read has nothing to check: the dialog closes, silent and writing nothing.
+    messages.shown.clear();
+    CSetupNetworkPrinter unread;
+    int ended = 0;
+    Show<CSetupNetworkPrinter>(unread, [&](CSetupNetworkPrinter& d) { ended = EndsWith(d, [&] { PressEnter(d); }); });
+    EXPECT_EQ(ended, IDOK);
+    EXPECT_TRUE(messages.shown.empty());
+
     // A machine that answers wrongly: nothing changes, and no message.
     BeUsbMachine(true);
     messages.shown.clear();
@@ -197,7 +238,7 @@ TEST_F(PrinterSetupDialogsTest, NetworkDialogWithoutAMachine)
         d.m_btnGetCurrentSetting->click();
         texts = EditTexts(d);
     });
-    EXPECT_EQ(texts, QStringList(13, QStringLiteral("0")));
+    EXPECT_EQ(texts, QStringList(13, QString()));
     EXPECT_EQ(garbled.m_bSettingRead, 0);
     EXPECT_TRUE(messages.shown.empty());
 }

@@ -1,7 +1,12 @@
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
+#include <QWidget>
+#include <cstdlib>
 
 #include "app/AppState.h"
 #include "platform/profile.h"
@@ -92,4 +97,20 @@ int EndsWith(QDialog& dialog, const std::function<void()>& action)
     action();
     QObject::disconnect(connection);
     return code;
+}
+
+void WheelOver(QWidget* control, int notches)
+{
+    QWidget* window = control->window();
+    const QPoint at = control->mapTo(window, control->rect().center());
+    QWidget* under = window->childAt(at);
+    if (!under)
+        under = window;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        const QPointF local = under->mapFrom(window, at);
+        QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(under, &wheel);
+    }
 }

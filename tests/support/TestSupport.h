@@ -95,3 +95,8 @@ private:
 
 // Does action to the dialog; the code the dialog then ended with, or -1 when it stayed open.
 int EndsWith(QDialog& dialog, const std::function<void()>& action);
+
+// Notches of the wheel with the pointer over the middle of control, as the window system delivers
+// them: to the widget under the pointer, spontaneous, so that Qt's own focus rules and the passing
+// on to the parents apply. Negative notches turn the wheel towards the operator.
+void WheelOver(QWidget* control, int notches);
