@@ -1,5 +1,6 @@
 #include "app/Document.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,13 +8,17 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/DocManager.h"
 #include "app/FileDialog.h"
 #include "app/GlyphoryApp.h"
 #include "app/Settings.h"
 #include "platform/archive.h"
+#include "platform/savefile.h"
 #include "platform/sink.h"
 
 namespace {
@@ -90,11 +95,34 @@ BOOL CDocument::OnNewDocument()
     return TRUE;
 }
 
+BOOL AfxCheckRegularFile(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return TRUE;
+    Report(FileFailureText(FileFailure::accessDenied, path));
+    return FALSE;
+}
+
 BOOL CDocument::OnOpenDocument(const QString& path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        Report(FileFailureText(OpenFailure(path, false, SystemError(file)), path));
+    // Opened without waiting, so that a FIFO cannot hold the program up; only a regular file is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        Report(FileFailureText(OpenFailure(path, false, errno), path));
+        return FALSE;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        Report(FileFailureText(FileFailure::accessDenied, path));
+        return FALSE;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        Report(FileFailureText(FileFailure::generic, path));
         return FALSE;
     }
     DeleteContents();
@@ -117,6 +145,7 @@ BOOL CDocument::OnOpenDocument(const QString& path)
         Report(QStringLiteral("Failed to open document."));
         return FALSE;
     }
+    RememberDiskState(path, file.handle());
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -143,12 +172,47 @@ BOOL CDocument::OnSaveDocument(const QString& path)
         Report(QStringLiteral("Failed to save document."));
         return FALSE;  // the temporary file goes with file
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        Report(FileFailureText(OpenFailure(path, true, SystemError(file)), path));
+    // Another program (another edition with the same document open) may have saved it since.
+    if (ChangedOnDisk(path)) {
+        const QString question = QCoreApplication::translate(
+            "CDocument", "%1 has changed on disk since it was opened or last saved here. Save over it?");
+        if (AfxMessageBox(question.arg(QDir::toNativeSeparators(path)), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+            return FALSE;
+    }
+    if (const int err = CommitDurably(file, bytes)) {
+        Report(FileFailureText(OpenFailure(path, true, err), path));
         return FALSE;
     }
+    RememberDiskState(path);
     SetModifiedFlag(FALSE);
     return TRUE;
+}
+
+namespace {
+
+CDocument::DiskState StateOf(const struct stat& st)
+{
+    return {true, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::int64_t(st.st_size),
+            std::int64_t(st.st_mtim.tv_sec), std::int64_t(st.st_mtim.tv_nsec)};
+}
+
+}  // namespace
+
+void CDocument::RememberDiskState(const QString& path, int fd)
+{
+    struct stat st;
+    const bool known = fd >= 0 ? ::fstat(fd, &st) == 0 : ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    m_diskState = known ? StateOf(st) : DiskState{};
+    m_strDiskStatePath = known ? AfxFullPath(path) : QString();
+}
+
+BOOL CDocument::ChangedOnDisk(const QString& path) const
+{
+    struct stat st;
+    if (!m_diskState.known || AfxFullPath(path) != m_strDiskStatePath
+        || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return FALSE;
+    return StateOf(st) == m_diskState ? FALSE : TRUE;
 }
 
 void CDocument::OnCloseDocument()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "platform/win.h"
@@ -93,10 +94,25 @@ public:
 
     CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
+    // The file as this document last read or wrote it: a save over a file that has changed since
+    // asks first.
+    struct DiskState {
+        bool known = false;
+        std::uint64_t device = 0, inode = 0;
+        std::int64_t size = 0, mtimeSeconds = 0, mtimeNanoseconds = 0;
+        bool operator==(const DiskState&) const = default;
+    };
+    // Takes the state of the file at path (through fd when it is open) as the one this document holds.
+    void RememberDiskState(const QString& path, int fd = -1);
+    // TRUE when path is the file of the remembered state and is no longer in that state.
+    BOOL ChangedOnDisk(const QString& path) const;
+
 protected:
     QString m_strTitle;
     QString m_strPathName;
     BOOL m_bModified = FALSE;
+    DiskState m_diskState;
+    QString m_strDiskStatePath;
 
 private:
     friend class CDocTemplate;
@@ -104,6 +120,10 @@ private:
     std::vector<CDocumentView*> m_views;
 };
 
+// FALSE, after the framework's report "Access to <path> was denied.", when path names something
+// other than a regular file (a folder, a FIFO, a device), which reading could block on; TRUE for a
+// regular file and for a path that names nothing.
+BOOL AfxCheckRegularFile(const QString& path);
 // The path made absolute and clean, as the framework stores document paths; empty stays empty.
 QString AfxFullPath(const QString& path);
 // The file name of a path, extension included: a document's title.

@@ -2,6 +2,7 @@
 // pictures onto the face through the import, editor, scan and stock image dialogs.
 #include "editor/GlyphoryView.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -354,9 +355,17 @@ void CGlyphoryView::OnExportTiff()
     const QString folder = AppSettings.FolderGlf + u'/';
     const QString path = folder + name + QStringLiteral(".tif");
     const QString caption = QStringLiteral("Export TIFF");
+    // A file of that name (the picture the face came from, another face's export) is replaced only
+    // when the operator says so, as the JPEG export's dialog asks.
+    if (QFileInfo::exists(path)) {
+        const QString question = QCoreApplication::translate("CGlyphoryView", "%1 already exists.\nDo you want to replace it?");
+        if (Messages().Show(question.arg(QDir::toNativeSeparators(path)), MB_YESNO | MB_ICONEXCLAMATION, caption) != IDYES)
+            return;
+    }
     // Without a document folder the file would land in the root folder.
     if (QDir::isAbsolutePath(AppSettings.FolderGlf) && QDir().mkpath(folder) && m_pDocument->RenderFaceTiff(path, 600))
-        Messages().Show(QStringLiteral("Completed."), MB_OK | MB_ICONINFORMATION, caption);
+        Messages().Show(QStringLiteral("Completed.") + u'\n' + QDir::toNativeSeparators(path), MB_OK | MB_ICONINFORMATION,
+                        caption);
     else
         Messages().Show(NotWrittenText(path), MB_OK | MB_ICONEXCLAMATION, caption);
 }

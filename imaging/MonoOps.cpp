@@ -479,12 +479,13 @@ struct Span {
     std::vector<std::uint32_t> weights;
 };
 
-std::vector<Span> AreaSpans(int from, int to)
+// The spans of destination cells [first, end) of the `to` cells.
+std::vector<Span> AreaSpans(int from, int to, int first, int end)
 {
-    std::vector<Span> spans(static_cast<std::size_t>(to));
-    for (int j = 0; j < to; ++j) {
+    std::vector<Span> spans(static_cast<std::size_t>(end - first));
+    for (int j = first; j < end; ++j) {
         const std::int64_t lo = std::int64_t(j) * from, hi = lo + from;
-        Span& s = spans[std::size_t(j)];
+        Span& s = spans[std::size_t(j - first)];
         s.first = int(lo / to);
         for (std::int64_t i = s.first; i * to < hi; ++i)
             s.weights.push_back(std::uint32_t(std::min(hi, (i + 1) * to) - std::max(lo, i * to)));
@@ -496,26 +497,34 @@ std::vector<Span> AreaSpans(int from, int to)
 
 BitmapPtr CTiff::StretchToDisplay(BitmapPtr bitmap, int width, int height)
 {
-    if (!bitmap || bitmap->IsNull())
+    return StretchToDisplay(std::move(bitmap), width, height, RECT {0, 0, width, height});
+}
+
+BitmapPtr CTiff::StretchToDisplay(BitmapPtr bitmap, int width, int height, const RECT& part)
+{
+    if (!bitmap || bitmap->IsNull() || width <= 0 || height <= 0 || part.left < 0 || part.top < 0
+        || part.right > width || part.bottom > height)
         return nullptr;
+    const int x0 = part.left, y0 = part.top;
+    const int partWidth = part.right - part.left, partHeight = part.bottom - part.top;
     auto b = std::make_unique<CBitmap>();
-    if (!b->CreateBitmap(width, height, 1, kDisplayBitsPerPixel, nullptr))
+    if (!b->CreateBitmap(partWidth, partHeight, 1, kDisplayBitsPerPixel, nullptr))
         return nullptr;
     const CBitmap& src = *bitmap;
     const int sw = src.Width(), sh = src.Height();
     const bool mono = src.BitsPixel() == 1;
-    const std::vector<Span> columns = AreaSpans(sw, width), rows = AreaSpans(sh, height);
+    const std::vector<Span> columns = AreaSpans(sw, width, x0, part.right), rows = AreaSpans(sh, height, y0, part.bottom);
     const std::uint64_t area = std::uint64_t(sw) * std::uint64_t(sh);
 
     // Horizontal sums of one source row per destination column and channel, kept for the last row.
-    std::vector<std::uint64_t> across(std::size_t(width) * 3), sums(std::size_t(width) * 3);
+    std::vector<std::uint64_t> across(std::size_t(partWidth) * 3), sums(std::size_t(partWidth) * 3);
     int acrossRow = -1;
     auto sumRow = [&](int y) {
         if (y == acrossRow)
             return;
         acrossRow = y;
         const BYTE* in = src.Row(y);
-        for (int j = 0; j < width; ++j) {
+        for (int j = 0; j < partWidth; ++j) {
             const Span& s = columns[std::size_t(j)];
             std::uint64_t c[3] = {0, 0, 0};
             for (std::size_t k = 0; k < s.weights.size(); ++k) {
@@ -534,7 +543,7 @@ BitmapPtr CTiff::StretchToDisplay(BitmapPtr bitmap, int width, int height)
                 across[std::size_t(j) * 3 + std::size_t(ch)] = c[ch];
         }
     };
-    for (int yOut = 0; yOut < height; ++yOut) {
+    for (int yOut = 0; yOut < partHeight; ++yOut) {
         const Span& s = rows[std::size_t(yOut)];
         std::fill(sums.begin(), sums.end(), 0);
         for (std::size_t k = 0; k < s.weights.size(); ++k) {
@@ -543,7 +552,7 @@ BitmapPtr CTiff::StretchToDisplay(BitmapPtr bitmap, int width, int height)
                 sums[i] += across[i] * s.weights[k];
         }
         BYTE* out = b->Row(yOut);
-        for (int j = 0; j < width; ++j)
+        for (int j = 0; j < partWidth; ++j)
             for (int ch = 0; ch < 3; ++ch)
                 out[std::size_t(j) * 4 + std::size_t(ch)] = BYTE((sums[std::size_t(j) * 3 + std::size_t(ch)] + area / 2) / area);
     }

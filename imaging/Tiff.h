@@ -67,6 +67,9 @@ public:
     static BitmapPtr RotateRight(BitmapPtr bitmap);
     static BitmapPtr ToMonoBitmap(const CBitmap& bitmap);
     static BitmapPtr StretchToDisplay(BitmapPtr bitmap, int width, int height);
+    // Only the part of the stretch to width x height inside part (which lies within it): the
+    // pixels the whole stretch has there.
+    static BitmapPtr StretchToDisplay(BitmapPtr bitmap, int width, int height, const RECT& part);
 
     static int GetMonoPixel(const BYTE* bits, int width, int height, int stride, int x, int y);
     static void SetMonoPixel(BYTE* bits, int width, int height, int stride, int x, int y, int white);
@@ -79,6 +82,9 @@ public:
     static constexpr int PackNibble(int a, int b, int c, int d) { return 8 * a + 4 * b + 2 * c + d; }
 
     // --- Halftones ----------------------------------------------------------------------------------
+    // The screens' cells and bands repeat within every kScreenPeriod pixels: a part of a bitmap
+    // from a multiple of it across and down is screened as it is within the whole.
+    static constexpr int kScreenPeriod = 40;
     // Output rasters; hands over to HalftoneProof while RenderForProof is set.
     static BitmapPtr Halftone(BitmapPtr bitmap);
     static BitmapPtr HalftoneProof(BitmapPtr bitmap);

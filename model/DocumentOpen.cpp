@@ -1,5 +1,7 @@
 // Opening a document: .glf files through the archive, pictures as a new face whose model is found
 // by the picture's size or its file name.
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include "app/AppState.h"
@@ -25,7 +27,7 @@ bool IsPictureFileName(const QString& path)
 BOOL CGlyphoryDoc::OnOpenDocument(const QString& path)
 {
     if (IsPictureFileName(path))
-        return OpenImageAsDocument(path);
+        return AfxCheckRegularFile(path) && OpenImageAsDocument(path);
     if (!CDocument::OnOpenDocument(path))
         return FALSE;
     if (!IsReadableGlfVersion(m_nFileVersion)) {
@@ -57,6 +59,8 @@ SIZE CGlyphoryDoc::GetImagePixelSize(const QString& path)
         return {};
     CTiff tiff;
     CTiff::BitmapPtr bitmap = tiff.LoadTiff(temp);
+    // The work file is as large as the picture in grey; the face's import writes its own.
+    QFile::remove(temp);
     if (!bitmap)
         return {};
     return {bitmap->Width(), bitmap->Height()};
@@ -88,8 +92,14 @@ BOOL CGlyphoryDoc::OpenImageAsDocument(const QString& path)
         return FALSE;
     const QString code = FindModelForPicture(size.cx, size.cy, path);
     const CStampModel* model = code.isEmpty() ? nullptr : FindStampModel(code);
-    if (!model)
+    if (!model) {
+        AfxMessageBox(QCoreApplication::translate("CGlyphoryDoc", "No stamp model fits %1 (%2 x %3 pixels).")
+                          .arg(QDir::toNativeSeparators(path))
+                          .arg(size.cx)
+                          .arg(size.cy),
+                      MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
+    }
     CStamper& face = *m_pStamper;
     face.m_strModel = code;
     if (size.cx > size.cy)

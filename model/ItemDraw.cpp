@@ -56,23 +56,21 @@ int DisplayBitsPerPixel()
 }
 
 // The screen picture of a grey image: its stored bits resampled to 600 dpi and turned into a
-// black and white picture of the item's device size by the halftone stretch. Making one is most of
-// a paint's work, so the last few are kept with everything they are made from. The 600-dpi
-// picture does not depend on the zoom: a zoom step makes only the halftone stretch again.
+// black and white picture of the item's device size by the halftone stretch, both only in the part
+// that lands inside the target, so that a picture far larger than the face costs what it shows.
+// Making one is most of a paint's work, so the last few are kept with everything they are made
+// from. The 600-dpi dots do not depend on the zoom: a zoom step whose part reads dots already
+// resampled makes only the halftone stretch again.
 class GreyScreenPictures {
 public:
-    // The picture, or null when the bits give none.
-    const CBitmap* Get(CDC* dc, const BYTE* bits, size_t bytes, int width, int height, int depth, SIZE dots, SIZE device)
+    // The part of the picture at device size, or null when the bits give none. The part starts at a
+    // multiple of 4 across and down, where the halftone stretch's dither repeats.
+    const CBitmap* Get(CDC* dc, const BYTE* bits, size_t bytes, int width, int height, int depth, SIZE dots, SIZE device,
+        const RECT& part)
     {
         Source* source = Find(bits, bytes, width, height, depth, dots);
         if (!source) {
             auto made = std::make_unique<Source>();
-            auto stored = std::make_unique<CBitmap>();
-            if (!stored->CreateBitmap(width, height, 1, UINT(depth), bits))
-                return nullptr;
-            made->resampled = CTiff::StretchToDisplay(std::move(stored), dots.cx, dots.cy);
-            if (!made->resampled)
-                return nullptr;
             made->bits.assign(bits, bits + bytes);
             made->width = width;
             made->height = height;
@@ -81,7 +79,7 @@ public:
             m_sources.insert(m_sources.begin(), std::move(made));
             source = m_sources.front().get();
         }
-        const CBitmap* screen = source->ScreenAt(dc, device);
+        const CBitmap* screen = source->ScreenAt(dc, device, part);
         Trim();
         return screen;
     }
@@ -95,37 +93,75 @@ private:
 
     struct ScreenPicture {
         SIZE device;
+        RECT part;
         CBitmap picture;
     };
     struct Source {
         std::vector<BYTE> bits;
         int width = 0, height = 0, depth = 0;
         SIZE dots;
-        CTiff::BitmapPtr resampled;
+        CTiff::BitmapPtr resampled;  // the dots of `covered`
+        RECT covered {};
         std::vector<std::unique_ptr<ScreenPicture>> screens;  // the last used first
 
         size_t Bytes() const
         {
-            size_t n = bits.size() + resampled->ByteCount();
+            size_t n = bits.size() + (resampled ? resampled->ByteCount() : 0);
             for (const auto& s : screens)
                 n += s->picture.ByteCount();
             return n;
         }
-        const CBitmap* ScreenAt(CDC* dc, SIZE device)
+        const CBitmap* ScreenAt(CDC* dc, SIZE device, const RECT& part)
         {
             for (auto it = screens.begin(); it != screens.end(); ++it)
-                if ((*it)->device.cx == device.cx && (*it)->device.cy == device.cy) {
+                if ((*it)->device.cx == device.cx && (*it)->device.cy == device.cy && (*it)->part == part) {
                     std::rotate(screens.begin(), it, it + 1);
                     return &screens.front()->picture;
                 }
             auto s = std::make_unique<ScreenPicture>();
             s->device = device;
-            if (!Make(dc, *resampled, dots, device, s->picture))
+            s->part = part;
+            if (!Make(dc, device, part, s->picture))
                 return nullptr;
             if (screens.size() >= kScreens)
                 screens.pop_back();
             screens.insert(screens.begin(), std::move(s));
             return &screens.front()->picture;
+        }
+        // The dots that part reads, resampled unless they are already.
+        bool Resample(const RECT& read)
+        {
+            if (resampled && read.left >= covered.left && read.top >= covered.top && read.right <= covered.right
+                && read.bottom <= covered.bottom)
+                return true;
+            auto stored = std::make_unique<CBitmap>();
+            if (!stored->CreateBitmap(width, height, 1, UINT(depth), bits.data()))
+                return false;
+            resampled = CTiff::StretchToDisplay(std::move(stored), dots.cx, dots.cy, read);
+            covered = read;
+            return bool(resampled);
+        }
+        bool Make(CDC* dc, SIZE device, const RECT& part, CBitmap& screen)
+        {
+            if (!screen.CreateBitmap(part.right - part.left, part.bottom - part.top, 1, 1, nullptr))
+                return false;
+            CDC source, target;
+            source.CreateCompatibleDC(dc);
+            target.CreateCompatibleDC(dc);
+            CBitmap* oldTarget = target.SelectObject(&screen);
+            const RECT read = target.StretchSourcePart(-part.left, -part.top, device.cx, device.cy, dots.cx, dots.cy);
+            if (read.IsRectEmpty() || !Resample(read)) {
+                target.SelectObject(oldTarget);
+                return false;
+            }
+            CBitmap* oldSource = source.SelectObject(resampled.get());
+            target.FillSolidRect(0, 0, part.right - part.left, part.bottom - part.top, kWhite);
+            target.SetStretchBltMode(HALFTONE);
+            target.StretchBlt(-part.left, -part.top, device.cx, device.cy, &source, -covered.left, -covered.top, dots.cx,
+                dots.cy, SRCCOPY);
+            source.SelectObject(oldSource);
+            target.SelectObject(oldTarget);
+            return true;
         }
     };
 
@@ -152,23 +188,6 @@ private:
                 return;
             }
         }
-    }
-
-    static bool Make(CDC* dc, const CBitmap& resampled, SIZE dots, SIZE device, CBitmap& screen)
-    {
-        if (!screen.CreateBitmap(device.cx, device.cy, 1, 1, nullptr))
-            return false;
-        CDC source, target;
-        source.CreateCompatibleDC(dc);
-        target.CreateCompatibleDC(dc);
-        CBitmap* oldSource = source.SelectObject(const_cast<CBitmap*>(&resampled));
-        CBitmap* oldTarget = target.SelectObject(&screen);
-        target.FillSolidRect(0, 0, device.cx, device.cy, kWhite);
-        target.SetStretchBltMode(HALFTONE);
-        target.StretchBlt(0, 0, device.cx, device.cy, &source, 0, 0, dots.cx, dots.cy, SRCCOPY);
-        source.SelectObject(oldSource);
-        target.SelectObject(oldTarget);
-        return true;
     }
 
     std::vector<std::unique_ptr<Source>> m_sources;  // the last used first
@@ -473,20 +492,35 @@ void CItem::DrawImage(CDC* dc) const
         return;
     SIZE size {int(width), int(height)};
     dc->LPtoDP(&size);
+    // Only the part of the picture that lands inside the target is made, from a multiple of
+    // `period` across and down, where the dots it is made of repeat: a picture far larger than the
+    // face costs what it shows.
+    auto visiblePart = [&](int period) {
+        RECT part = dc->StretchSourcePart(m_rect.left, m_rect.top, int(width), int(height), size.cx, size.cy);
+        if (!part.IsRectEmpty())
+            part = {part.left / period * period, part.top / period * period,
+                int(std::min<long long>(size.cx, ((long long)part.right + period - 1) / period * period)),
+                int(std::min<long long>(size.cy, ((long long)part.bottom + period - 1) / period * period))};
+        return part;
+    };
     if (!RenderForOutput) {
         // On screen the picture is resampled to its size at 600 dpi and turned into black and
         // white dots by the halftone stretch.
         static GreyScreenPictures pictures;
         const SIZE dots {modelmath::TruncToInt(double(width) / 100 / kDotMm), modelmath::TruncToInt(double(height) / 100 / kDotMm)};
-        const CBitmap* screen = pictures.Get(dc, m_pImageBits, size_t(need), m_nImageWidth, m_nImageHeight, depth, dots, size);
+        const RECT part = visiblePart(4);
+        if (part.IsRectEmpty())
+            return;
+        const CBitmap* screen
+            = pictures.Get(dc, m_pImageBits, size_t(need), m_nImageWidth, m_nImageHeight, depth, dots, size, part);
         if (!screen)
             return;
         CDC target;
         target.CreateCompatibleDC(dc);
         CBitmap* oldTarget = target.SelectObject(const_cast<CBitmap*>(screen));
         COLORREF oldText = dc->SetTextColor(ImageDotColor());
-        dc->StretchBlt(
-            m_rect.left, m_rect.top, int(width), int(height), &target, 0, 0, size.cx, size.cy, SRCAND);
+        dc->StretchBlt(m_rect.left, m_rect.top, int(width), int(height), &target, -part.left, -part.top, size.cx,
+            size.cy, SRCAND);
         dc->SetTextColor(oldText);
         target.SelectObject(oldTarget);
         return;
@@ -494,10 +528,13 @@ void CItem::DrawImage(CDC* dc) const
     if (RenderPass == 0)
         return;
     // On output the picture is screened at the output's own resolution.
+    const RECT part = visiblePart(CTiff::kScreenPeriod);
+    if (part.IsRectEmpty())
+        return;
     auto stored = std::make_unique<CBitmap>();
     if (!stored->CreateBitmap(m_nImageWidth, m_nImageHeight, 1, UINT(depth), m_pImageBits))
         return;
-    CTiff::BitmapPtr resampled = CTiff::StretchToDisplay(std::move(stored), size.cx, size.cy);
+    CTiff::BitmapPtr resampled = CTiff::StretchToDisplay(std::move(stored), size.cx, size.cy, part);
     if (!resampled)
         return;
     CTiff::BitmapPtr screened
@@ -508,7 +545,8 @@ void CItem::DrawImage(CDC* dc) const
     mem.CreateCompatibleDC(nullptr);
     CBitmap* old = mem.SelectObject(screened.get());
     COLORREF oldText = dc->SetTextColor(kBlack);
-    dc->StretchBlt(m_rect.left, m_rect.top, int(width), int(height), &mem, 0, 0, size.cx, size.cy, SRCAND);
+    dc->StretchBlt(m_rect.left, m_rect.top, int(width), int(height), &mem, -part.left, -part.top, size.cx, size.cy,
+        SRCAND);
     dc->SetTextColor(oldText);
     mem.SelectObject(old);
 }

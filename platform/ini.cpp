@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "platform/savefile.h"
+
 namespace ini {
 namespace {
 
@@ -42,10 +44,7 @@ bool IniDocument::Save(const QString& path) const
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    QByteArray bytes = Serialize();
-    if (f.write(bytes) != bytes.size())
-        return false;
-    return f.commit();
+    return CommitDurably(f, Serialize()) == 0;
 }
 
 bool IniDocument::Find(const QString& section, const QString& key, QString* value) const

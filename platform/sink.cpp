@@ -7,6 +7,17 @@
 
 namespace {
 
+// The window a box opens over: the active one, or for a splash screen, popup or tool tip, which go
+// away by themselves (and would take the box with them), the window that owns it.
+QWidget* BoxParent()
+{
+    QWidget* window = QApplication::activeWindow();
+    while (window && (window->windowType() == Qt::SplashScreen || window->windowType() == Qt::Popup
+                      || window->windowType() == Qt::ToolTip))
+        window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    return window;
+}
+
 // A message box at least as wide as its caption with the title bar's icon and buttons, as a
 // Windows message box is: Qt measures the caption in a font of its own and allows 50 pixels for
 // the rest, which a window manager's title bar outgrows. A row of that width below the buttons
@@ -30,7 +41,7 @@ class BoxSink : public MessageSink {
 public:
     int Show(const QString& text, UINT type, const QString& caption) override
     {
-        const std::unique_ptr<QMessageBox> box = MakeMessageBox(text, type, caption, QApplication::activeWindow());
+        const std::unique_ptr<QMessageBox> box = MakeMessageBox(text, type, caption, BoxParent());
         switch (box->exec()) {
         case QMessageBox::Yes: return IDYES;
         case QMessageBox::No: return IDNO;

@@ -202,7 +202,75 @@ StretchResults& KeptStretches()
     return results;
 }
 
+// A rectangle in device pixels, its edges in 64 bits: a damaged document's coordinates near the
+// ends of the int range, with a size added or mapped, stay exact.
+struct Rect64 {
+    long long left, top, right, bottom;
+    long long Width() const { return right - left; }
+    long long Height() const { return bottom - top; }
+    bool Meets(const RECT& r) const { return left < r.right && right > r.left && top < r.bottom && bottom > r.top; }
+    // Only for a rectangle that meets an int-sized box and is at most kMaxBlit wide and high.
+    RECT ToRect() const { return RECT {int(left), int(top), int(right), int(bottom)}; }
+};
+
+// Logical to device along one axis as MulDiv rounds, without its 32-bit limit.
+long long MapAxis(long long v, int windowOrg, int windowExt, int viewportExt, int viewportOrg)
+{
+    if (windowExt == 0)
+        return -1LL + viewportOrg;
+    const __int128 product = __int128(v - windowOrg) * viewportExt;
+    const __int128 den = windowExt < 0 ? -__int128(windowExt) : __int128(windowExt);
+    const __int128 magnitude = ((product < 0 ? -product : product) + den / 2) / den;
+    const __int128 r = ((product < 0) != (windowExt < 0) ? -magnitude : magnitude) + viewportOrg;
+    // Far beyond any bitmap either way; the caller refuses such sizes.
+    return r > LLONG_MAX / 4 ? LLONG_MAX / 4 : r < LLONG_MIN / 4 ? LLONG_MIN / 4 : (long long)r;
+}
+
+// The device rectangle of the logical one at (x, y) of width x height, normalised.
+Rect64 DeviceRect(const CDC& dc, int x, int y, int width, int height)
+{
+    const POINT wo = dc.GetWindowOrg(), vo = dc.GetViewportOrg();
+    const SIZE we = dc.GetWindowExt(), ve = dc.GetViewportExt();
+    auto mx = [&](long long v) { return MapAxis(v, wo.x, we.cx, ve.cx, vo.x); };
+    auto my = [&](long long v) { return MapAxis(v, wo.y, we.cy, ve.cy, vo.y); };
+    Rect64 r {mx(x), my(y), mx((long long)x + width), my((long long)y + height)};
+    if (r.left > r.right)
+        std::swap(r.left, r.right);
+    if (r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    return r;
+}
+
+// Of a stretch of source columns [0, sw) onto target columns [0, dw), the source columns that
+// target columns [i0, i1) read in any stretch mode.
+void SourceColumns(long long sw, long long dw, long long i0, long long i1, long long& first, long long& end)
+{
+    first = i0 * sw / dw;
+    const long long last = (i1 - 1) * sw / dw;
+    end = std::max((i1 * sw + dw - 1) / dw, last + 1);
+}
+
 }  // namespace
+
+RECT CDC::StretchSourcePart(int x, int y, int width, int height, int srcWidth, int srcHeight) const
+{
+    CBitmap* dst = Target();
+    if (!dst || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0)
+        return RECT {};
+    const Rect64 d = DeviceRect(*this, x, y, width, height);
+    const long long dw = d.Width(), dh = d.Height();
+    gdi::Raster raster(dst, Clip());
+    if (dw <= 0 || dh <= 0 || !d.Meets(raster.Box()))
+        return RECT {};
+    const RECT box = raster.Box();
+    const long long i0 = std::max<long long>(box.left, d.left) - d.left, i1 = std::min<long long>(box.right, d.right) - d.left;
+    const long long j0 = std::max<long long>(box.top, d.top) - d.top, j1 = std::min<long long>(box.bottom, d.bottom) - d.top;
+    long long left, right, top, bottom;
+    SourceColumns(srcWidth, dw, i0, i1, left, right);
+    SourceColumns(srcHeight, dh, j0, j1, top, bottom);
+    return RECT {int(std::min<long long>(left, srcWidth)), int(std::min<long long>(top, srcHeight)),
+        int(std::min<long long>(right, srcWidth)), int(std::min<long long>(bottom, srcHeight))};
+}
 
 BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
 {
@@ -244,16 +312,16 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
     if (useSource && !src)
         return TRUE;
 
-    RECT d = ToDeviceRect(x, y, x + width, y + height);
-    long long dw = (long long)d.right - d.left, dh = (long long)d.bottom - d.top;
+    const Rect64 d64 = DeviceRect(*this, x, y, width, height);
+    const long long dw = d64.Width(), dh = d64.Height();
     if (dw <= 0 || dh <= 0)
         return TRUE;
-    RECT s {};
+    Rect64 s64 {};
     long long sw = 0, sh = 0;
     if (useSource) {
-        s = source->ToDeviceRect(xSrc, ySrc, xSrc + srcWidth, ySrc + srcHeight);
-        sw = (long long)s.right - s.left;
-        sh = (long long)s.bottom - s.top;
+        s64 = DeviceRect(*source, xSrc, ySrc, srcWidth, srcHeight);
+        sw = s64.Width();
+        sh = s64.Height();
         if (sw <= 0 || sh <= 0)
             return TRUE;
     }
@@ -262,7 +330,12 @@ BOOL CDC::Blit(int x, int y, int width, int height, CDC* source, int xSrc, int y
         return FALSE;
 
     gdi::Raster raster(dst, Clip());
-    // Only the target pixels that can change are computed.
+    // Only the target pixels that can change are computed; a target pixel whose source lies
+    // outside the source bitmap is left alone. Both rectangles then lie within kMaxBlit of their
+    // bitmaps, so their edges fit an int.
+    if (!d64.Meets(raster.Box()) || (src && !s64.Meets(RECT {0, 0, src->Width(), src->Height()})))
+        return TRUE;
+    const RECT d = d64.ToRect(), s = s64.ToRect();
     RECT vis;
     if (!IntersectRect(&vis, d, raster.Box()))
         return TRUE;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QString>
+#include <QPointF>
 #include <memory>
 #include <vector>
 
@@ -169,6 +170,10 @@ public:
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, int srcWidth,
         int srcHeight, DWORD rop);
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
+    // The pixels [left, right) x [top, bottom) of a source of srcWidth x srcHeight pixels, drawn from
+    // its origin, that a StretchBlt of it onto (x, y, width, height) reads for the target pixels
+    // inside the bitmap and the clip; empty when none of them is visible.
+    RECT StretchSourcePart(int x, int y, int width, int height, int srcWidth, int srcHeight) const;
 
     // Called by a bitmap that is destroyed while selected here.
     void BitmapDestroyed(CBitmap* bitmap);
@@ -198,6 +203,9 @@ private:
     gdi::Paint PenPaint(int bitsPixel, std::unique_ptr<gdi::PatternTile>& tile) const;
     PenState DevicePen() const;
     void StrokePath(const QPainterPath& path, const PenState& pen);
+    // Where a wide pen's straight line from `from` to `to` ends when it is drawn solid (its dashes
+    // then cleared), else `to`.
+    static QPointF SolidWhereCapsCloseTheGaps(PenState& pen, QPointF from, QPointF to);
     void ThinOutline(const gdi::Region& region, const PenState& pen);
     BOOL Blit(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, int srcWidth,
         int srcHeight, DWORD rop);

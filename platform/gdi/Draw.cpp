@@ -240,11 +240,43 @@ BOOL CDC::LineTo(int x, int y)
             gdi::ThinLine(raster, a.x, a.y, b.x, b.y, pen.paint, &m_lineStyle);
         return TRUE;
     }
+    const QPointF from(a.x + 0.5, a.y + 0.5), to(b.x + 0.5, b.y + 0.5);
     QPainterPath path;
-    path.moveTo(a.x + 0.5, a.y + 0.5);
-    path.lineTo(b.x + 0.5, b.y + 0.5);
+    path.moveTo(from);
+    path.lineTo(SolidWhereCapsCloseTheGaps(pen, from, to));
     StrokePath(path, pen);
     return TRUE;
+}
+
+QPointF CDC::SolidWhereCapsCloseTheGaps(PenState& pen, QPointF from, QPointF to)
+{
+    // Round caps far wider than every gap close the gaps of a long dashed line to within a hundredth
+    // of a pixel: such a line (a damaged document's, hundreds of thousands of pixels wide) is drawn
+    // solid from its first dash to its last, instead of flattening every dash's huge caps.
+    if (pen.dashes.empty() || pen.cap != Qt::RoundCap)
+        return to;
+    std::vector<double> pattern;
+    double period = 0, widestGap = 0;
+    for (size_t i = 0; i < pen.dashes.size(); ++i) {
+        pattern.push_back(std::max(pen.dashes[i], 0.01));  // as the stroke takes them
+        period += pattern.back();
+        if (i % 2)
+            widestGap = std::max(widestGap, pattern.back());
+    }
+    const double length = std::hypot(to.x() - from.x(), to.y() - from.y()), radius = pen.width / 2;
+    // A scallop between two caps is gap² / (8 radius) deep.
+    if (length / period < 256 || widestGap * widestGap > 0.08 * radius)
+        return to;
+    // The end of the last dash that starts before the line's end.
+    double start = std::max(0.0, std::floor(length / period) - 1) * period, lastEnd = 0;
+    for (size_t i = 0; start < length; i = (i + 1) % pattern.size()) {
+        if (i % 2 == 0)
+            lastEnd = std::min(start + pattern[i], length);
+        start += pattern[i];
+    }
+    pen.dashes.clear();
+    const double t = length > 0 ? lastEnd / length : 0;
+    return QPointF(from.x() + (to.x() - from.x()) * t, from.y() + (to.y() - from.y()) * t);
 }
 
 BOOL CDC::Polyline(const POINT* points, int count)

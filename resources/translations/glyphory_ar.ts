@@ -114,6 +114,29 @@
     </message>
 </context>
 <context>
+    <name>CDocument</name>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved here. Save over it?</source>
+        <translation>تغيّر %1 على القرص منذ أن فُتح أو حُفظ هنا آخر مرة. هل تريد الحفظ فوقه؟</translation>
+    </message>
+</context>
+<context>
+    <name>CGlyphoryDoc</name>
+    <message>
+        <source>No stamp model fits %1 (%2 x %3 pixels).</source>
+        <translation>لا يناسب أي طراز ختم %1 (%2 x %3 بكسل).</translation>
+    </message>
+</context>
+<context>
+    <name>CGlyphoryView</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 موجود بالفعل.
+هل تريد استبداله؟</translation>
+    </message>
+</context>
+<context>
     <name>CImageImportDlg</name>
     <message>
         <source>Import Image</source>

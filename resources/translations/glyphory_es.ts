@@ -114,6 +114,29 @@
     </message>
 </context>
 <context>
+    <name>CDocument</name>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved here. Save over it?</source>
+        <translation>%1 ha cambiado en el disco desde que se abrió o se guardó aquí por última vez. ¿Guardar encima?</translation>
+    </message>
+</context>
+<context>
+    <name>CGlyphoryDoc</name>
+    <message>
+        <source>No stamp model fits %1 (%2 x %3 pixels).</source>
+        <translation>Ningún modelo de sello corresponde a %1 (%2 x %3 píxeles).</translation>
+    </message>
+</context>
+<context>
+    <name>CGlyphoryView</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
     <name>CImageImportDlg</name>
     <message>
         <source>Import Image</source>

@@ -114,6 +114,29 @@
     </message>
 </context>
 <context>
+    <name>CDocument</name>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved here. Save over it?</source>
+        <translation>%1 a changé sur le disque depuis son ouverture ou son dernier enregistrement ici. L&apos;écraser&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>CGlyphoryDoc</name>
+    <message>
+        <source>No stamp model fits %1 (%2 x %3 pixels).</source>
+        <translation>Aucun modèle de tampon ne correspond à %1 (%2 x %3 pixels).</translation>
+    </message>
+</context>
+<context>
+    <name>CGlyphoryView</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>CImageImportDlg</name>
     <message>
         <source>Import Image</source>

@@ -114,6 +114,29 @@
     </message>
 </context>
 <context>
+    <name>CDocument</name>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved here. Save over it?</source>
+        <translation>%1 è cambiato sul disco da quando è stato aperto o salvato qui l&apos;ultima volta. Salvare sopra?</translation>
+    </message>
+</context>
+<context>
+    <name>CGlyphoryDoc</name>
+    <message>
+        <source>No stamp model fits %1 (%2 x %3 pixels).</source>
+        <translation>Nessun modello di timbro corrisponde a %1 (%2 x %3 pixel).</translation>
+    </message>
+</context>
+<context>
+    <name>CGlyphoryView</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+</context>
+<context>
     <name>CImageImportDlg</name>
     <message>
         <source>Import Image</source>

@@ -114,6 +114,29 @@
     </message>
 </context>
 <context>
+    <name>CDocument</name>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved here. Save over it?</source>
+        <translation>%1 ถูกเปลี่ยนบนดิสก์ตั้งแต่เปิดหรือบันทึกครั้งล่าสุดที่นี่ บันทึกทับหรือไม่?</translation>
+    </message>
+</context>
+<context>
+    <name>CGlyphoryDoc</name>
+    <message>
+        <source>No stamp model fits %1 (%2 x %3 pixels).</source>
+        <translation>ไม่มีรุ่นตรายางที่ตรงกับ %1 (%2 x %3 พิกเซล)</translation>
+    </message>
+</context>
+<context>
+    <name>CGlyphoryView</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 มีอยู่แล้ว
+ต้องการแทนที่หรือไม่?</translation>
+    </message>
+</context>
+<context>
     <name>CImageImportDlg</name>
     <message>
         <source>Import Image</source>

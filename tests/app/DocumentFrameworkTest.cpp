@@ -4,12 +4,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/DocManager.h"
 #include "app/GlyphoryApp.h"
 #include "platform/archive.h"
+#include "tests/app/DiskSeam.h"
 #include "tests/app/DocumentTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -138,6 +143,11 @@ TEST_F(DocumentFramework, FailedOpensReportAndLeaveNoDocument)
     Write("short.note", "\x05");
     Write("empty.note", "");
     QDir(dir.Path()).mkdir("folder.note");
+    // A FIFO with a writer (this test), so that a reader that opened it would read nothing and
+    // open an empty document rather than wait.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(File("pipe.note")).constData(), 0600), 0);
+    const int writer = ::open(QFile::encodeName(File("pipe.note")).constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
     struct Case {
         QString path;
         QString message;  // empty: opens
@@ -145,6 +155,8 @@ TEST_F(DocumentFramework, FailedOpensReportAndLeaveNoDocument)
         {File("missing.note"), File("missing.note") + " was not found."},
         {File("nofolder/x.note"), File("nofolder/x.note") + " contains an invalid path."},
         {File("folder.note"), "Access to " + File("folder.note") + " was denied."},
+        {File("pipe.note"), "Access to " + File("pipe.note") + " was denied."},
+        {"/dev/null", "Access to /dev/null was denied."},
         {File("short.note"), "Unexpected file format."},
         {File("empty.note"), QString()},  // an empty file is not read at all
     };
@@ -157,6 +169,7 @@ TEST_F(DocumentFramework, FailedOpensReportAndLeaveNoDocument)
             EXPECT_EQ(sink.shown[0].type, UINT(MB_OK | MB_ICONEXCLAMATION));
         }
     }
+    ::close(writer);
     EXPECT_EQ(manager.GetOpenDocumentCount(), 1);
     EXPECT_EQ(theApp.m_RecentFiles.Paths(), QStringList{File("empty.note")});
 }
@@ -205,6 +218,88 @@ TEST_F(DocumentFramework, FailedSavesLeaveTheOldFileAsItWas)
     EXPECT_EQ(Read("old.note"), NoteBytes("new"));
     EXPECT_FALSE(doc.IsModified());
     QFile::setPermissions(File("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(DocumentFramework, AFullDiskIsReportedAsSuchAndTheFileStaysWhole)
+{
+    Write("old.note", NoteBytes("old"));
+    NoteDoc doc;
+    doc.text = QString(40000, u'x');
+    for (const char* name : {"old.note", "new.note"}) {
+        doc.SetModifiedFlag();
+        sink.shown.clear();
+        {
+            DiskSeam disk(dir.Path());
+            disk.FillAfter(4096);
+            EXPECT_FALSE(doc.OnSaveDocument(File(name))) << name;
+        }
+        EXPECT_EQ(sink.Texts(), QStringList{"There is not enough space on the disk."}) << name;
+        EXPECT_TRUE(doc.IsModified());
+    }
+    EXPECT_EQ(Read("old.note"), NoteBytes("old"));
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList{"old.note"});
+}
+
+TEST_F(DocumentFramework, ASaveReachesTheDiskBeforeItReplacesTheFileAndTheFolderAfter)
+{
+    Write("old.note", NoteBytes("old"));
+    NoteDoc doc;
+    doc.text = "new";
+    DiskSeam disk(dir.Path());
+    ASSERT_TRUE(doc.OnSaveDocument(File("old.note")));
+    EXPECT_EQ(Read("old.note"), NoteBytes("new"));
+    const QStringList events = disk.Events();
+    const qsizetype flushed = events.lastIndexOf("fsync file"), renamed = events.indexOf("rename old.note");
+    ASSERT_GE(renamed, 0) << events.join(", ").toStdString();
+    EXPECT_GT(renamed, flushed);
+    EXPECT_GT(flushed, events.lastIndexOf("write", renamed));
+    EXPECT_GT(events.indexOf("fsync folder", renamed), renamed) << events.join(", ").toStdString();
+}
+
+TEST_F(DocumentFramework, SavingOverAFileChangedSinceItWasReadOrWrittenAsks)
+{
+    Write("shared.note", NoteBytes("mine"));
+    NoteDoc* doc = Open(File("shared.note"));
+    ASSERT_TRUE(doc);
+    // Another program (the other edition) saves the same document in between.
+    auto otherSaves = [&](const char* text) {
+        QSaveFile other(File("shared.note"));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write(NoteBytes(text));
+        ASSERT_TRUE(other.commit());
+    };
+    otherSaves("theirs");
+    doc->text = "mine, changed";
+    doc->SetModifiedFlag();
+    const QString question = File("shared.note") + " has changed on disk since it was opened or last saved here. Save over it?";
+
+    // No: the other's file stays, this document stays modified, and closing is cancelled.
+    sink.answers = {IDYES, IDNO};
+    EXPECT_FALSE(doc->SaveModified());
+    ASSERT_EQ(sink.Texts().size(), 2);
+    EXPECT_EQ(sink.shown[1].text, question);
+    EXPECT_EQ(sink.shown[1].type, UINT(MB_YESNO | MB_ICONEXCLAMATION));
+    EXPECT_EQ(Read("shared.note"), NoteBytes("theirs"));
+    EXPECT_TRUE(doc->IsModified());
+
+    // Yes saves over it; the next save of an unchanged file asks nothing.
+    sink.shown.clear();
+    sink.answers = {IDYES};
+    doc->OnFileSave();
+    EXPECT_EQ(sink.Texts(), QStringList{question});
+    EXPECT_EQ(Read("shared.note"), NoteBytes("mine, changed"));
+    EXPECT_FALSE(doc->IsModified());
+    sink.shown.clear();
+    doc->SetModifiedFlag();
+    doc->OnFileSave();
+    EXPECT_TRUE(sink.shown.empty());
+
+    // A change after this document's own save is seen as well.
+    otherSaves("theirs again");
+    sink.answers = {IDNO};
+    doc->OnFileSave();
+    EXPECT_EQ(sink.Texts(), QStringList{question});
+    EXPECT_EQ(Read("shared.note"), NoteBytes("theirs again"));
 }
 
 TEST_F(DocumentFramework, TheFrameworkQuestionAndItsAnswers)

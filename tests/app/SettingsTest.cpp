@@ -6,7 +6,10 @@
 
 #include "app/AppState.h"
 #include "app/GlyphoryApp.h"
+#include "app/Language.h"
+#include "platform/ini.h"
 #include "platform/profile.h"
+#include "tests/app/DiskSeam.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -69,6 +72,32 @@ TEST_F(Settings, NetworkAddressFromIpIniCutToWidth)
                   (std::array<int, 5> {c.ip1, c.ip2, c.ip3, c.ip4, c.port}))
             << c.ini;
     }
+}
+
+TEST_F(Settings, AnIniFileReachesTheDiskBeforeItReplacesTheOldOneAndAFullDiskKeepsIt)
+{
+    const QByteArray old = "[Settings]\r\nLanguage=0\r\n";
+    folder.WriteFile("Language.ini", old);
+    {
+        // The language menu's choice, kept for the next start.
+        DiskSeam disk(folder.Path());
+        theApp.OnLanguageGerman();
+        const QStringList events = disk.Events();
+        const qsizetype renamed = events.indexOf("rename Language.ini");
+        ASSERT_GE(renamed, 0) << events.join(", ").toStdString();
+        EXPECT_GT(events.lastIndexOf("fsync file", renamed), events.lastIndexOf("write", renamed));
+        EXPECT_GE(events.lastIndexOf("fsync file", renamed), 0);
+        EXPECT_GT(events.indexOf("fsync folder", renamed), renamed);
+    }
+    EXPECT_EQ(folder.ReadFile("Language.ini"), "[Settings]\r\nLanguage=6\r\n");
+    {
+        DiskSeam disk(folder.Path());
+        disk.FillAfter(10);
+        EXPECT_FALSE(ini::WritePrivateProfileString("Settings", "Language", "3", folder.File("Language.ini")));
+    }
+    EXPECT_EQ(folder.ReadFile("Language.ini"), "[Settings]\r\nLanguage=6\r\n");
+    LanguageIndex = 0;
+    SetThreadUILanguage(0x0409);
 }
 
 }  // namespace

@@ -383,6 +383,29 @@ TEST_F(ViewOutput, JpegOfShopIsThePageAt150DpiInTheJpegFolder)
     EXPECT_GT(qGray(jpeg.pixel(2, 2)), 240);
 }
 
+TEST_F(ViewOutput, JpegOfAnM32FaceShowsItsDateWindowPlainGrey)
+{
+    // 54 x 34 mm: the page is 496 x 378 pixels, the 30 x 16 mm date window 177 x 94 of them in its
+    // middle, drawn for the proof: one grey, without the screen's blue and its "DATE".
+    doc->ChangeModel(QStringLiteral("M32"));
+    const QString target = AppSettings.FolderJPEG + "/date.jpg";
+    ScriptedFileDialogs files;
+    files.answers = {target};
+    Key(Qt::Key_J, Qt::ControlModifier);
+    QImage jpeg;
+    ASSERT_TRUE(jpeg.load(target));
+    ASSERT_EQ(jpeg.size(), QSize(496, 378));
+    int lowest = 255, highest = 0;
+    for (int y = 189 - 35; y < 189 + 35; ++y)
+        for (int x = 248 - 70; x < 248 + 70; ++x) {
+            lowest = std::min(lowest, qGray(jpeg.pixel(x, y)));
+            highest = std::max(highest, qGray(jpeg.pixel(x, y)));
+        }
+    EXPECT_GE(lowest, 195 - 8);
+    EXPECT_LE(highest, 195 + 8);
+    EXPECT_GT(qGray(jpeg.pixel(248, 189 + 60)), 240);  // the face below the window stays white
+}
+
 TEST_F(ViewOutput, JpegCancelWritesNothingAndAFailedWriteIsReported)
 {
     ScriptedFileDialogs files;
@@ -438,7 +461,7 @@ TEST_F(ViewOutput, TiffExportWritesThePlainFaceIntoTheDocumentFolder)
             EXPECT_EQ(QDir(AppSettings.FolderGlf).entryList(QDir::Files), QStringList {});
             continue;
         }
-        EXPECT_EQ(sink.shown[0].text, "Completed.");
+        EXPECT_EQ(sink.shown[0].text, "Completed.\n" + AppSettings.FolderGlf + "/" + c.file);
         EXPECT_EQ(sink.shown[0].type, UINT(MB_OK | MB_ICONINFORMATION));
         EXPECT_EQ(QDir(AppSettings.FolderGlf).entryList(QDir::Files), QStringList {c.file});
         CTiff tiff;
@@ -457,6 +480,43 @@ TEST_F(ViewOutput, TiffExportWritesThePlainFaceIntoTheDocumentFolder)
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_NE(sink.shown[0].text, "Completed.");
     EXPECT_FALSE(QFile::exists("/Badge.tif"));
+}
+
+TEST_F(ViewOutput, TiffExportOntoAnExistingFileAsksAndNoWritesNothing)
+{
+    // The picture the face was opened from, and an untitled face of the same model as another's.
+    struct Case {
+        const char* title;
+        const char* file;
+    } cases[] = {{"logo.glf", "logo.tif"}, {"", "M62.tif"}};
+    Face().m_strModel = "M62";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QDir().mkpath(AppSettings.FolderGlf);
+        const QString path = AppSettings.FolderGlf + "/" + c.file;
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the operator's picture");
+        old.close();
+        doc->SetTitle(QString::fromLatin1(c.title));
+        const QString question = path + " already exists.\nDo you want to replace it?";
+
+        sink.shown.clear();
+        sink.answers = {IDNO};
+        Key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        ASSERT_EQ(sink.shown.size(), 1u);
+        EXPECT_EQ(sink.shown[0].text, question);
+        EXPECT_EQ(sink.shown[0].type, UINT(MB_YESNO | MB_ICONEXCLAMATION));
+        EXPECT_EQ(sink.shown[0].caption, "Export TIFF");
+        EXPECT_EQ(program.ReadFile(path.mid(program.Path().size())), "the operator's picture");
+
+        sink.shown.clear();
+        sink.answers = {IDYES};
+        Key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        EXPECT_EQ(sink.Texts(), (QStringList{question, "Completed.\n" + path}));
+        CTiff tiff;
+        EXPECT_TRUE(tiff.ReadTiffHeader(path));
+    }
 }
 
 // --- text to image -----------------------------------------------------------------------------

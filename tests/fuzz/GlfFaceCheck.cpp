@@ -59,19 +59,32 @@ struct Flags {
     ~Flags() { RenderForOutput = RenderPass = RenderLabel = RenderForProof = 0; }
 };
 
-// The screen at 96 dpi and zoom 1 with the face 20 pixels from the corner, and the proof page.
-void DrawOnScreenAndProof(CStamper& face)
-{
-    CRecordingDC dc(64, 64);
-    dc.SetMapMode(MM_ANISOTROPIC);
-    dc.SetWindowExt(264583, 264583);
-    dc.SetViewportExt(10000, 10000);
-    dc.SetViewportOrg(20, 20);
-    face.DrawGrid(&dc, TRUE, TRUE);
-    face.Draw(&dc);
-    face.DrawDateArea(&dc);
+// The screen at 96 dpi and zoom 1 with the face 20 pixels from the corner, in a small client area.
+struct Screen {
+    CBitmap surface;
+    std::unique_ptr<CWindowDC> dc;
+    Screen()
+    {
+        surface.CreateBitmap(64, 64, 1, 32, nullptr);
+        dc = std::make_unique<CWindowDC>(&surface);
+        dc->SetMapMode(MM_ANISOTROPIC);
+        dc->SetWindowExt(264583, 264583);
+        dc->SetViewportExt(10000, 10000);
+        dc->SetViewportOrg(20, 20);
+    }
+};
 
-    // Everything selected, the last item current and, when it is a text, edited at its end.
+void DrawOnScreen(CStamper& face, bool grid, bool scale)
+{
+    Screen screen;
+    face.DrawGrid(screen.dc.get(), grid, scale);
+    face.Draw(screen.dc.get());
+    face.DrawDateArea(screen.dc.get());
+}
+
+// Everything selected, the last item current and, when it is a text, edited at its end.
+void DrawEditedOnScreen(CStamper& face)
+{
     for (CItem* item : face.m_items)
         item->m_bSelected = TRUE;
     if (!face.m_items.IsEmpty()) {
@@ -79,38 +92,84 @@ void DrawOnScreenAndProof(CStamper& face)
         if (!face.m_pCurrent->m_chars.IsEmpty())
             face.m_pCurrent->m_pCaret = face.m_pCurrent->m_chars.GetTail();
     }
-    face.Draw(&dc);
-    face.DrawDateArea(&dc);
+    Screen screen;
+    face.Draw(screen.dc.get());
+    face.DrawDateArea(screen.dc.get());
+}
 
+// The proof page's face: pass 1, pass 0 and the date window.
+void DrawProof(CStamper& face)
+{
+    Screen screen;
     Flags proof(1, 1, 1);
-    face.Draw(&dc);
+    face.Draw(screen.dc.get());
     RenderPass = 0;
-    face.Draw(&dc);
-    face.DrawDateArea(&dc);
+    face.Draw(screen.dc.get());
+    face.DrawDateArea(screen.dc.get());
+}
+
+// The view's grid and scale, each shown or not, are chosen by bits of gridAndScale.
+void DrawOn(CGlyphoryDoc& doc, GlfRoad road, std::size_t size, const QString& folder, unsigned gridAndScale)
+{
+    doc.m_bMaskOutsideFace = int(size % 3 == 0);
+    const int printQNum = AppSettings.PrintQNum;
+    AppSettings.PrintQNum = int(size % 2);
+    switch (road) {
+    case GlfRoad::diePass0: doc.RenderDieTiff(folder + QStringLiteral("die.tif"), 600, 0); break;
+    case GlfRoad::diePass1: doc.RenderDieTiff(folder + QStringLiteral("die.tif"), 600, 1); break;
+    case GlfRoad::labelPass0: doc.RenderLabelTiff(folder + QStringLiteral("label.tif"), 600, 0); break;
+    case GlfRoad::labelPass1: doc.RenderLabelTiff(folder + QStringLiteral("label.tif"), 600, 1); break;
+    case GlfRoad::exportedFace: doc.RenderFaceTiff(folder + QStringLiteral("face.tif"), 600); break;
+    case GlfRoad::dotCheck: doc.RenderDotCheckTiff(folder + QStringLiteral("dotcheck.tif")); break;
+    case GlfRoad::screen: DrawOnScreen(*doc.m_pStamper, gridAndScale & 1, gridAndScale & 2); break;
+    case GlfRoad::screenEdited: DrawEditedOnScreen(*doc.m_pStamper); break;
+    case GlfRoad::proofPage: DrawProof(*doc.m_pStamper); break;
+    case GlfRoad::count: break;
+    }
+    AppSettings.PrintQNum = printQNum;
+}
+
+// The loaded face in a document, or null.
+std::unique_ptr<CGlyphoryDoc> LoadedDocument(const std::uint8_t* data, std::size_t size)
+{
+    std::unique_ptr<CStamper> face = Load(data, size);
+    if (!face)
+        return nullptr;
+    if (!FindStampModel(face->m_strModel) && StampModelCount > 0)
+        face->m_strModel = StampModelTable[size % std::size_t(StampModelCount)].m_strCode;
+    auto doc = std::make_unique<CGlyphoryDoc>();
+    doc->m_pStamper = std::move(face);
+    return doc;
 }
 
 }  // namespace
 
 void DrawLoadedFace(const std::uint8_t* data, std::size_t size, const QString& folder)
 {
-    std::unique_ptr<CStamper> face = Load(data, size);
-    if (!face)
-        return;
-    if (!FindStampModel(face->m_strModel) && StampModelCount > 0)
-        face->m_strModel = StampModelTable[size % std::size_t(StampModelCount)].m_strCode;
-    CGlyphoryDoc doc;
-    doc.m_pStamper = std::move(face);
-    doc.m_bMaskOutsideFace = int(size % 3 == 0);
-    const int printQNum = AppSettings.PrintQNum;
-    AppSettings.PrintQNum = int(size % 2);
-    for (int pass : {0, 1}) {
-        doc.RenderDieTiff(folder + QStringLiteral("die.tif"), 600, pass);
-        doc.RenderLabelTiff(folder + QStringLiteral("label.tif"), 600, pass);
-    }
-    AppSettings.PrintQNum = printQNum;
-    doc.RenderFaceTiff(folder + QStringLiteral("face.tif"), 600);
-    doc.RenderDotCheckTiff(folder + QStringLiteral("dotcheck.tif"));
-    DrawOnScreenAndProof(*doc.m_pStamper);
+    std::unique_ptr<CGlyphoryDoc> doc = LoadedDocument(data, size);
+    for (int road = 0; doc && road < int(GlfRoad::count); ++road)
+        DrawOn(*doc, GlfRoad(road), size, folder, 3);
+}
+
+void DrawLoadedFace(const std::uint8_t* data, std::size_t size, const QString& folder, std::uint8_t choice)
+{
+    // Slots of 32 per road, in the order of GlfRoad: the die's two passes, several times slower than
+    // any other road, take two each; what they add to the exported face's road (dilation,
+    // thickening, turning, margins) follows the model and the dots more than the file.
+    static constexpr int kSlots[int(GlfRoad::count)] = {2, 2, 4, 4, 4, 4, 4, 4, 4};
+    int slot = choice % 32, road = 0;
+    while (slot >= kSlots[road])
+        slot -= kSlots[road++];
+    if (std::unique_ptr<CGlyphoryDoc> doc = LoadedDocument(data, size))
+        DrawOn(*doc, GlfRoad(road), size, folder, choice / 32);
+}
+
+std::uint8_t RoadOfInput(const std::uint8_t* data, std::size_t size)
+{
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    return std::uint8_t(hash ^ (hash >> 8) ^ (hash >> 16) ^ (hash >> 24));
 }
 
 bool GlfReaderHoldsOn(const std::uint8_t* data, std::size_t size)

@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (!GlfReaderHoldsOn(data, size))
         std::abort();
-    DrawLoadedFace(data, size, folder->path() + u'/');
+    // One road per input keeps a run at hundreds of inputs a second; the corpus test takes all.
+    DrawLoadedFace(data, size, folder->path() + u'/', RoadOfInput(data, size));
     return 0;
 }

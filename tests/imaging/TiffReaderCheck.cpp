@@ -85,13 +85,16 @@ bool GreyLoadHolds(const QString& path, const CBitmap& shown, const QString& wor
     return true;
 }
 
-// A value array of the first directory lies over the file's first two bytes, the mark that tells
-// an ordinary file from a stock image: the two readers then read different values from it.
-bool ValuesReachTheMark(const QByteArray& bytes)
+// The first directory's entry count or one of its value arrays lies over the file's first two
+// bytes, the mark that tells an ordinary file from a stock image: the two readers then read a
+// different number of entries, or different values, from it.
+bool ReadsTheMark(const QByteArray& bytes)
 {
     auto u16 = [&](qsizetype at) { return at + 2 <= bytes.size() ? unsigned(uchar(bytes[at])) | unsigned(uchar(bytes[at + 1])) << 8 : 0u; };
     auto u32 = [&](qsizetype at) { return at + 4 <= bytes.size() ? u16(at) | u16(at + 2) << 16 : 0u; };
     const qsizetype directory = qsizetype(u32(4));
+    if (directory < 2)
+        return true;
     const unsigned entries = u16(directory);
     for (unsigned i = 0; i < entries; ++i) {
         const qsizetype entry = directory + 2 + qsizetype(i) * 12;
@@ -129,10 +132,12 @@ bool TiffReaderHoldsOn(const std::uint8_t* data, std::size_t size)
             return false;
     }
 
-    // The ordinary and the stock reader take the same file apart the same way.
+    // The ordinary and the stock reader take the same file apart the same way, unless they read
+    // the mark itself.
     CTiff ordinary, stockReader;
     const bool header = ordinary.ReadTiffHeader(plain);
-    if (header != bool(stockReader.ReadStockImageHeader(stock)) || bool(ordinary.ReadTiffHeader(stock)) ||
+    const bool markRead = ReadsTheMark(bytes);
+    if ((!markRead && header != bool(stockReader.ReadStockImageHeader(stock))) || bool(ordinary.ReadTiffHeader(stock)) ||
         bool(stockReader.ReadStockImageHeader(plain)))
         return false;
     CTiff::BitmapPtr mono = ordinary.LoadTiff(plain);
@@ -140,8 +145,8 @@ bool TiffReaderHoldsOn(const std::uint8_t* data, std::size_t size)
     if (mono && !MonoLoadHolds(ordinary, *mono, work))
         return false;
     // One bit per sample: both readers load the file or neither does (their pixels may differ where
-    // a strip covers the mark itself, and their values where a value array does).
-    if (header && ordinary.m_nBitsPerSample == 1 && !ValuesReachTheMark(bytes) &&
+    // a strip covers the mark itself, and their entries or values where the directory does).
+    if (header && ordinary.m_nBitsPerSample == 1 && !markRead &&
         (bool(mono) != bool(stockImage) ||
          (mono && (mono->Width() != stockImage->Width() || mono->Height() != stockImage->Height()))))
         return false;

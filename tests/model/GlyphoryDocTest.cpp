@@ -2,6 +2,9 @@
 // pictures, Save and Save As, the question to save changes, the model change and the keys.
 #include <QImage>
 #include <QImageWriter>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/ImageKitBinding.h"
 #include "tests/model/DocumentTestFixture.h"
@@ -285,7 +288,7 @@ TEST_F(PictureDocument, PicturesBecomeAFaceOfTheirModel)
     }
 }
 
-TEST_F(PictureDocument, PicturesWithoutAModelOrUnreadableOpenNothingSilently)
+TEST_F(PictureDocument, PicturesWithoutAModelSayWhyAndUnreadableOnesOpenNothing)
 {
     Picture("odd size.bmp", 500, 500, "bmp");
     Write("broken.jpg", "not a picture");
@@ -294,10 +297,29 @@ TEST_F(PictureDocument, PicturesWithoutAModelOrUnreadableOpenNothingSilently)
     // A work file of an earlier probe is not measured in place of the picture.
     program.WriteFile("Temp.tif", QByteArray("stale"));
     EXPECT_EQ(CGlyphoryDoc::GetImagePixelSize(File("broken.jpg")), SIZE{});
-    for (const char* name : {"odd size.bmp", "broken.jpg", "missing.tif"})
-        EXPECT_EQ(Open(File(name)), nullptr) << name;
+    // A FIFO is not read (this test holds its writer, so a reader would wait for ever).
+    ASSERT_EQ(::mkfifo(QFile::encodeName(File("pipe.jpg")).constData(), 0600), 0);
+    const int writer = ::open(QFile::encodeName(File("pipe.jpg")).constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    struct Case {
+        const char* name;
+        QString message;
+    } cases[] = {
+        {"odd size.bmp", "No stamp model fits " + File("odd size.bmp") + " (500 x 500 pixels)."},
+        {"broken.jpg", QString()},
+        {"missing.tif", QString()},
+        {"pipe.jpg", "Access to " + File("pipe.jpg") + " was denied."},
+    };
+    for (const Case& c : cases) {
+        sink.shown.clear();
+        EXPECT_EQ(Open(File(c.name)), nullptr) << c.name;
+        EXPECT_EQ(sink.Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.name;
+        // The probe's grey work file, as large as the picture, does not stay.
+        EXPECT_FALSE(QFile::exists(program.File("Temp.tif"))) << c.name;
+    }
+    ::close(writer);
     EXPECT_EQ(manager.GetOpenDocumentCount(), 0);
-    EXPECT_TRUE(sink.shown.empty());
+    sink.shown.clear();
     // The ending decides the road, the kit reads what is inside.
     CGlyphoryDoc* doc = Open(File("png inside.bmp"));
     ASSERT_TRUE(doc);
@@ -331,6 +353,39 @@ TEST_F(PictureDocument, SavingNeverWritesOverThePicture)
         EXPECT_EQ(doc->GetPathName(), File("LOGO.glf"));
         manager.CloseAllDocuments();
     }
+}
+
+TEST_F(GlyphoryDoc, SaveOverTheSameDocumentSavedByAnotherEditionAsks)
+{
+    // Two editions with Badge.glf open: the other one has saved its face since this one read it.
+    CGlyphoryDoc* other = New("M54", 25, 11);
+    ASSERT_TRUE(other);
+    dialogs.answers = {File("Badge.glf")};
+    other->OnFileSave();
+    CDocManager secondEdition;
+    secondEdition.AddDocTemplate(MakeGlyphoryDocTemplate());
+    auto* doc = static_cast<CGlyphoryDoc*>(secondEdition.OpenDocumentFile(File("Badge.glf")));
+    ASSERT_TRUE(doc);
+    other->m_pStamper->m_items.GetHead()->m_rect.OffsetRect(100, 0);
+    other->SetModifiedFlag();
+    other->OnCmdMsg(ID_FILE_SAVE);
+    const QByteArray theirs = Read("Badge.glf");
+    ASSERT_EQ(theirs, SaveFace(*other->m_pStamper));
+
+    doc->SaveUndoState(0);
+    sink.answers = {IDNO};
+    doc->OnCmdMsg(ID_FILE_SAVE);
+    EXPECT_EQ(sink.Texts(), QStringList{File("Badge.glf") +
+                                        " has changed on disk since it was opened or last saved here. Save over it?"});
+    EXPECT_EQ(Read("Badge.glf"), theirs);
+    EXPECT_TRUE(doc->IsModified());
+    sink.shown.clear();
+    sink.answers = {IDYES};
+    doc->OnCmdMsg(ID_FILE_SAVE);
+    EXPECT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(Read("Badge.glf"), SaveFace(*doc->m_pStamper));
+    EXPECT_FALSE(doc->IsModified());
+    secondEdition.RemoveAllTemplates();
 }
 
 TEST_F(GlyphoryDoc, SaveAsStartsInTheDocumentFolderMadeOnFirstUse)

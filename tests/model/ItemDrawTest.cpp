@@ -526,6 +526,42 @@ TEST(ItemImages, GreyImagesAreScreenedOnScreenAndOnOutput)
     }
 }
 
+TEST(ItemImages, AGreyImageIsScreenedWhereItLandsWithTheDotsOfTheWhole)
+{
+    // 25.40 mm square, 600 x 600 dots, with greys that change across and down. Drawn into a small
+    // target over part of it (and past its edges), each pixel is the one the whole drawing has.
+    auto item = GreyImage({0, 0, 2540, 2540}, 60, 60, 0);
+    for (int i = 0; i < 60 * 60; ++i)
+        item->m_pImageBits[i * 4] = item->m_pImageBits[i * 4 + 1] = item->m_pImageBits[i * 4 + 2]
+            = BYTE((i % 60) * 3 + (i / 60) * 1);
+    struct Road {
+        int output, label, bits;
+    } roads[] = {{0, 0, 32}, {1, 0, 1}, {1, 1, 1}};
+    const POINT origins[] = {{137, 61}, {0, 0}, {3, 2}, {530, 555}, {-40, 287}};
+    for (const Road& road : roads) {
+        Flags flags(road.output, 1, road.label);
+        CRecordingDC whole(600, 600, road.bits);
+        OutputMapping(whole);
+        item->DrawImage(&whole);
+        for (POINT o : origins) {
+            CRecordingDC part(101, 83, road.bits);
+            OutputMapping(part);
+            part.SetViewportOrg(-o.x, -o.y);
+            item->DrawImage(&part);
+            int differ = 0, white = 0;
+            for (int y = 0; y < 83; ++y)
+                for (int x = 0; x < 101; ++x) {
+                    const bool inside = x + o.x >= 0 && x + o.x < 600 && y + o.y >= 0 && y + o.y < 600;
+                    const COLORREF want = inside ? At(whole.Surface(), x + o.x, y + o.y) : RGB(255, 255, 255);
+                    differ += At(part.Surface(), x, y) != want;
+                    white += want == RGB(255, 255, 255);
+                }
+            EXPECT_EQ(differ, 0) << "output " << road.output << " label " << road.label << " at " << o.x << ", " << o.y;
+            EXPECT_LT(white, 101 * 83) << o.x << ", " << o.y;
+        }
+    }
+}
+
 TEST(ItemImages, ImagesWithoutSizeOrBytesDrawNothing)
 {
     struct Case {
