@@ -149,13 +149,13 @@ BOOL CStamper::AddDotCheckPattern() { return AddResourceBitmap(kBitmapDotCheck);
 
 namespace {
 
-// The image item of a TIFF file at its own resolution (600 dpi when it has none), or null with
-// the message when the file cannot be read as a picture.
 void ReportNotImported()
 {
     AfxMessageBox(QStringLiteral("This file cannot be imported!"), MB_OK);
 }
 
+// The image item of a TIFF file at its own resolution (600 dpi when it has none), or null with
+// the message when the file cannot be read as a picture.
 CItem* ImageItemFromTiff(const QString& path, BOOL grey)
 {
     CTiff tiff;
