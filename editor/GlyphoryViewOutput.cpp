@@ -486,9 +486,13 @@ void CGlyphoryView::OnStockImage()
         AfxMessageBox(stock::FileFailureText(failed), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    m_pDocument->SaveUndoState(0);
-    if (face->ImportImageFile(copy) && face->m_nHeight < kStockFitHeight)
-        face->FitImage();
+    // A stock picture that cannot be read is said so and leaves the undo steps as they were.
+    std::unique_ptr<CStamper> before = m_pDocument->TakeSnapshot();
+    if (face->ImportImageFile(copy, TRUE)) {
+        if (face->m_nHeight < kStockFitHeight)
+            face->FitImage();
+        m_pDocument->SaveUndoState(std::move(before), 0);
+    }
     QFile::remove(copy);
     Invalidate();
 }

@@ -875,6 +875,30 @@ TEST_F(ViewOutput, StockImageIsImportedThroughItsCopyAndFittedOnSmallFaces)
     }
 }
 
+// A damaged stock picture is said so and leaves the face and its undo steps as they were.
+TEST_F(ViewOutput, AStockImageThatCannotBeReadSaysSoAndTakesNoUndoStep)
+{
+    ASSERT_TRUE(QDir().mkpath(program.File("Bin/Gli")));
+    program.WriteFile("Bin/Gli/seal.gli", "II*\0 not a picture");
+    bool listed = false;
+    ScriptedDialogs dialogs([&](QDialog& dialog) {
+        listed = qobject_cast<CStockImageDlg*>(&dialog)->m_list->topLevelItemCount() == 1;
+        return ChooseTheStockImage(dialog);
+    });
+    doc->SetModifiedFlag(FALSE);
+    const int steps = UndoSteps();
+    const BOOL couldUndo = doc->CanUndo();
+    frame->OnCommand(ID_STOCK_IMAGE);
+    EXPECT_EQ(dialogs.shown, 1);
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(sink.Texts(), QStringList {QStringLiteral("This file cannot be imported!")});
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(doc->CanUndo(), couldUndo);
+    EXPECT_TRUE(Items(kItemImage).empty());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(QFile::exists(program.File("temp.gli")));
+}
+
 TEST_F(ViewOutput, StockImageStopsWhenItsCopyCannotBeMade)
 {
     const QString gli = program.File("Bin/Gli/seal.gli");
