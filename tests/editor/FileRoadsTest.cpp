@@ -89,6 +89,13 @@ struct FileRoads : EditorFixture {
         doc->OnCloseDocument();
         Flush();
     }
+    // A white BMP of the size of model M54.
+    void WritePicture(const char* name)
+    {
+        QImage picture(591, 260, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        ASSERT_TRUE(picture.save(dir.File(QString::fromLatin1(name)), "BMP"));
+    }
     static int FirstLeft(CDocument* doc)
     {
         return static_cast<CGlyphoryDoc*>(doc)->m_pStamper->m_items.GetHead()->m_rect.left;
@@ -162,10 +169,8 @@ TEST_F(FileRoads, FileOpenFindsTheWindowOfTheSameFileByAnyPath)
 TEST_F(FileRoads, EveryRoadThatAsksForANameShowsTheProgramsSaveAs)
 {
     LoadImageKitLibraries(QStringLiteral(GLYPHORY_PROGRAM_DIR "/Lib/"));
-    QImage picture(591, 260, QImage::Format_RGB32);  // model M54
-    picture.fill(Qt::white);
-    ASSERT_TRUE(picture.save(dir.File("logo.bmp"), "BMP"));
-    ASSERT_TRUE(picture.save(dir.File("LOGO.BMP"), "BMP"));
+    WritePicture("logo.bmp");
+    WritePicture("LOGO.BMP");
     const QByteArray pictureBytes = dir.Read("LOGO.BMP");
     dir.Write("logo.glf", "another face");
     LanguageIndex = 6;
@@ -259,9 +264,7 @@ TEST_F(FileRoads, EveryRoadThatAsksForANameShowsTheProgramsSaveAs)
 TEST_F(FileRoads, ASecondFaceFromOnePictureNeverReplacesTheFirstOnesSave)
 {
     LoadImageKitLibraries(QStringLiteral(GLYPHORY_PROGRAM_DIR "/Lib/"));
-    QImage picture(591, 260, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    ASSERT_TRUE(picture.save(dir.File("card.bmp"), "BMP"));
+    WritePicture("card.bmp");
     ScriptedFileDialogs dialogs;
     CGlyphoryDoc* faces[2] = {};
     for (CGlyphoryDoc*& face : faces) {

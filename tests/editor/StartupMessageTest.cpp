@@ -27,11 +27,7 @@ QMessageBox* OpenBox()
 TEST(StartupMessage, ABoxOverTheSplashStaysOpenUntilAnsweredWhenTheSplashGoes)
 {
     TempProgramFolder program;
-    QDir(program.Path()).mkpath("Bin");
-    QImage picture(322, 117, QImage::Format_Indexed8);
-    picture.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    picture.fill(0);
-    ASSERT_TRUE(picture.save(program.File("Bin/Splash.bmp"), "BMP"));
+    WriteSplashPicture(program);
     program.WriteFile("Broken.glf", "garbage");
     RegisterModelClasses();
 
@@ -76,11 +72,7 @@ TEST(StartupMessage, ABoxOverTheSplashStaysOpenUntilAnsweredWhenTheSplashGoes)
 TEST(StartupMessage, DialogsOpenedWhileTheSplashIsUpOpenOverTheFrameAndOutliveTheSplash)
 {
     TempProgramFolder program;
-    QDir(program.Path()).mkpath("Bin");
-    QImage picture(322, 117, QImage::Format_Indexed8);
-    picture.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    picture.fill(0);
-    ASSERT_TRUE(picture.save(program.File("Bin/Splash.bmp"), "BMP"));
+    WriteSplashPicture(program);
     RegisterModelClasses();
     CSelectItemPicker picker;
     CModelPickerLink* previousPicker = SetModelPicker(&picker);

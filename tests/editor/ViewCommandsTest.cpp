@@ -4,7 +4,6 @@
 // against the simulated machine, the accelerator table, and the question on closing after a
 // change that takes no undo step.
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -888,11 +887,7 @@ TEST_F(ViewOnTheMachine, CtrlTMakesTheFaceOnTheMachineOnce)
 // active window then, is up: over the splash they would go when it closes itself.
 TEST_F(ViewOnTheMachine, ThePrintDialogsOpenOverTheFrameWhileTheSplashIsUp)
 {
-    QImage picture(322, 117, QImage::Format_Indexed8);
-    picture.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    picture.fill(0);
-    ASSERT_TRUE(QDir(program.Path()).mkpath("Bin"));
-    ASSERT_TRUE(picture.save(program.File("Bin/Splash.bmp"), "BMP"));
+    WriteSplashPicture(program);
     CSplashWnd::SetEnabled(TRUE);
     CSplashWnd::OpenOnce(frame.get());
     CSplashWnd::SetEnabled(FALSE);
