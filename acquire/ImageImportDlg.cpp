@@ -363,6 +363,10 @@ CImageImportDlg::CImageImportDlg(QWidget* parent) : QDialog(parent)
     KeepLeftToRight({m_btnRotateLeft, m_btnRotateRight});
 }
 
+QString CImageImportDlg::PreviewTifPath() { return WorkFile(QStringLiteral("PreviewTemp.tif")); }
+QString CImageImportDlg::PreviewBmpPath() { return WorkFile(QStringLiteral("PreviewTemp.bmp")); }
+QString CImageImportDlg::PreviewCropBmpPath() { return WorkFile(QStringLiteral("PreviewTempCrop.bmp")); }
+
 int CImageImportDlg::DoModal()
 {
     OnInitDialog();
@@ -388,9 +392,9 @@ void CImageImportDlg::OnInitDialog()
     m_btnRotateRight->setIconSize(m_bmpRotateRight.size());
     m_btnRotateLeft->setIconSize(m_bmpRotateLeft.size());
 
-    m_strTempTif = BaseFolder + QStringLiteral("PreviewTemp.tif");
-    m_strTempBmp = BaseFolder + QStringLiteral("PreviewTemp.bmp");
-    m_strTempCropBmp = BaseFolder + QStringLiteral("PreviewTempCrop.bmp");
+    m_strTempTif = PreviewTifPath();
+    m_strTempBmp = PreviewBmpPath();
+    m_strTempCropBmp = PreviewCropBmpPath();
 
     m_rcLeftPreview = InnerRect(m_frameOriginal);
     m_rcRightPreview = InnerRect(m_framePreview);

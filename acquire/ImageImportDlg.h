@@ -1,7 +1,7 @@
 // The Import Image dialog: the picture files of a folder, the chosen picture as loaded and rotated
 // with its crop frame (left) and as it will be imported (right), the Black and White and Halftone
 // modes with threshold and brightness, quarter turns, and the photo download. Every drawing of the
-// previews writes the result to PreviewTemp.tif in the program folder, which the Import Image
+// previews writes the result to the work file PreviewTemp.tif, which the Import Image
 // command takes after OK together with the mode.
 #pragma once
 
@@ -66,6 +66,11 @@ public:
 
     // What the Import Image command takes after OK.
     QString GetPreviewTempPath() const { return m_strTempTif; }
+    // The work files: the result "PreviewTemp.tif", the turned picture "PreviewTemp.bmp" and its
+    // cut "PreviewTempCrop.bmp", which the command deletes after the import.
+    static QString PreviewTifPath();
+    static QString PreviewBmpPath();
+    static QString PreviewCropBmpPath();
     int GetMode() const { return m_nMode; }
 
     // Controls to members (save) or members to controls.

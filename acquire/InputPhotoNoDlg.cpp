@@ -64,6 +64,7 @@ int CInputPhotoNoDlg::DoModal()
 {
     DoDataExchange(false);
     m_editPart[0]->setFocus();
+    WideEnoughForCaption(*this);
     return g_runner->Run(*this);
 }
 

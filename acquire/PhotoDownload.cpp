@@ -81,7 +81,7 @@ BOOL CImageImportDlg::RequestPhoto(const QString& hash, const QString& receiptNu
 
     // The raw reply, block by block, and its text.
     QString text;
-    QFile receive(BaseFolder + QString::fromUtf16(photo::kReceiveTxt));
+    QFile receive(photo::ReceiveFilePath());
     const bool keep = receive.open(QIODevice::WriteOnly | QIODevice::Truncate);
     for (qsizetype at = 0; at < reply.size(); at += qsizetype(kHttpsBlockSize)) {
         const QByteArray block = reply.mid(at, qsizetype(kHttpsBlockSize));

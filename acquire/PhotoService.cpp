@@ -55,6 +55,11 @@ QString ServiceCaFile()
         .trimmed();
 }
 
+QString ReceiveFilePath()
+{
+    return WorkFile(QString::fromUtf16(kReceiveTxt));
+}
+
 QString KeyFilePath()
 {
     return QFileInfo(Profile().FileName()).absolutePath() + u'/' + QString::fromUtf16(kKeyFileName);

@@ -13,7 +13,7 @@ inline constexpr char16_t kKeyServiceHost[] = u"PhotoServiceHost";
 inline constexpr char16_t kKeyServiceCaFile[] = u"PhotoServiceCAFile";
 // The shared key lives in this file beside the profile file, private to the user.
 inline constexpr char16_t kKeyFileName[] = u"photo-service.key";
-// INI files and work files in the program folder.
+// INI files in the program folder and the work file of the reply.
 inline constexpr char16_t kNemboYardIni[] = u"NEMBO-YARD.ini";
 inline constexpr char16_t kKeyTerminalId[] = u"Terminal_ID";
 inline constexpr char16_t kDefaultTerminalId[] = u"00700";
@@ -34,6 +34,8 @@ QString ServiceHost();
 QString ServiceCaFile();
 
 QString KeyFilePath();
+// The raw bytes of the last reply: "Receive.txt" among the work files.
+QString ReceiveFilePath();
 // The shared key (trimmed), or empty when the file is missing, not a regular file, not the user's
 // own, or readable or writable by anyone else.
 QString ReadSharedKey();

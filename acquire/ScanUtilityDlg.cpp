@@ -44,7 +44,7 @@ CScanUtilityDlg::CScanUtilityDlg(QWidget* parent) : CDialog(parent)
 
 CScanUtilityDlg::~CScanUtilityDlg() { ReleaseKit(); }
 
-QString CScanUtilityDlg::ScanImagePath() { return BaseFolder + QStringLiteral("ScanImage.tif"); }
+QString CScanUtilityDlg::ScanImagePath() { return WorkFile(QStringLiteral("ScanImage.tif")); }
 
 void CScanUtilityDlg::OnInitDialog()
 {

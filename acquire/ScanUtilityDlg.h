@@ -1,6 +1,6 @@
 // The Scan dialog: the scanner sources of the imaging kit and the Scan button, which shows the
 // source's settings (CScanSettingsDlg), acquires a picture through the kit with them and leaves
-// it as a 1-bit TIFF in program folder + "ScanImage.tif" for the Scan command's import. The dialog
+// it as a 1-bit TIFF in the work file "ScanImage.tif" for the Scan command's import. The dialog
 // closes with OK only when Scan left that file; a scan that leaves none says why (no scanner, a
 // scanner that does not answer or delivers nothing, a file that cannot be written), unless the
 // operator cancelled it, and closes with Cancel.
@@ -36,7 +36,7 @@ public:
     // the work file and lets it go; TRUE when the file was written.
     BOOL SaveKeptImage();
 
-    // program folder + "ScanImage.tif".
+    // "ScanImage.tif" among the work files.
     static QString ScanImagePath();
 
     int m_nScan = 0;

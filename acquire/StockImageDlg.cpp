@@ -51,7 +51,6 @@ CStockImageDlg::CStockImageDlg(QWidget* parent) : CDialog(parent)
     AddOkCancelButtons(tr("OK"), 44, 380, &m_btnOK, &m_btnCancel, tr("Cancel"));
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected) { OnItemChangedList(selected); });
-    WideEnoughForCaption(*this);
 }
 
 QString CStockImageDlg::StockFolder() { return stock::FolderNoCase(BaseFolder, {QStringLiteral("Bin"), QStringLiteral("Gli")}); }
@@ -132,8 +131,10 @@ void CStockImageDlg::OnTiffToGli() { Convert(QStringLiteral("tif"), QStringLiter
 
 void CStockImageDlg::OnGliToTiff() { Convert(QStringLiteral("gli"), QStringLiteral("tif"), stock::kTiffMark); }
 
+QString CStockImageDlg::ImportCopyPath() { return WorkFile(QStringLiteral("temp.gli")); }
+
 QString CStockImageDlg::MakeImportCopy(const QString& chosen)
 {
-    const QString copy = BaseFolder + QStringLiteral("temp.gli");
+    const QString copy = ImportCopyPath();
     return stock::CopyFile(chosen, copy, stock::kTiffMark) ? copy : QString();
 }

@@ -51,9 +51,11 @@ public:
     static QString StockFolder();
     // The folder of the maker's conversions, in place of C:\Quarnefold\Bin\Gli\.
     static QString ConversionFolder();
-    // Copies chosen to program folder + "temp.gli" with the TIFF mark "II" in place of the stock
-    // mark, for the face's import; returns that path, or empty when the copy failed.
+    // Copies chosen to ImportCopyPath() with the TIFF mark "II" in place of the stock mark, for
+    // the face's import; returns that path, or empty when the copy failed.
     static QString MakeImportCopy(const QString& chosen);
+    // "temp.gli" among the work files.
+    static QString ImportCopyPath();
 
     QString m_strChosenPath;
     CMyListCtrl* m_list;

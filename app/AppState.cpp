@@ -1,5 +1,7 @@
 #include "app/AppState.h"
 
+#include <QDir>
+
 QString BaseFolder;
 int LanguageIndex = 0;
 int Edition = 0;
@@ -30,4 +32,21 @@ int StampModelCountForEdition(int edition)
 double MinimumFontSizeForEdition(int edition)
 {
     return edition == kEditionLV ? 6.0 : 8.0;
+}
+
+QString WorkFolder()
+{
+    const char16_t* own = Edition == kEditionLV    ? u"GlyphoryLV.work/"
+                          : Edition == kEditionPVN ? u"GlyphoryPVN.work/"
+                                                   : nullptr;
+    if (!own)
+        return BaseFolder;
+    const QString folder = BaseFolder + QString::fromUtf16(own);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString WorkFile(const QString& name)
+{
+    return WorkFolder() + name;
 }

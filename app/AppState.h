@@ -33,3 +33,12 @@ int EditionFromFileName(const QString& fileName);
 // 24, 6 or 29.
 int StampModelCountForEdition(int edition);
 double MinimumFontSizeForEdition(int edition);
+
+// The folder of the work files of printing and importing (reserve files, print job, import and
+// scan pictures, the photo service's reply): the program folder for the standard edition; for the
+// LV and PVN editions, which run beside it from the same folder, a folder of their own in it named
+// after their executable ("GlyphoryLV.work/", "GlyphoryPVN.work/"), made when first needed. Ends
+// in '/'. The settings files stay in the program folder for every edition.
+QString WorkFolder();
+// The work file of that name ("Thermal.tmp") in WorkFolder().
+QString WorkFile(const QString& name);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/FileDialog.h"
+#include "platform/Dialog.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ public:
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
         KeepFileDialogDataLeftToRight(dialog);
+        WideEnoughForCaption(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().constFirst();

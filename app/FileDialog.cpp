@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "app/Language.h"
+#include "platform/Dialog.h"
 #include "platform/sink.h"
 
 namespace {
@@ -53,6 +54,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const CFileDialog& d)
     auto dialog = std::make_unique<QFileDialog>(DialogParent());
     PrepareFileDialog(*dialog, d);
     KeepFileDialogDataLeftToRight(*dialog);
+    WideEnoughForCaption(*dialog);
     return dialog;
 }
 

@@ -28,6 +28,9 @@ std::unique_ptr<QTranslator> g_qtTranslator;
 
 // Qt's style with the dialog buttons of Windows, which show no pictures. Right to left, Qt puts
 // the text of a button with a picture at the button's far edge, where it is cut off.
+// Right to left, the keyboard's underlines are hidden, as Windows hides them until Alt is pressed:
+// Qt underlines a mnemonic letter as a text run of its own, which breaks the joining of Arabic
+// letters ("&لا" shows two loose letters). The mnemonic keys work all the same.
 class PlainDialogButtonsStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -35,6 +38,8 @@ public:
                   QStyleHintReturn* returnData) const override
     {
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        if (hint == SH_UnderlineShortcut && QGuiApplication::isRightToLeft())
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }

@@ -582,16 +582,17 @@ void CGlyphoryView::OnDropFiles(const QStringList& paths)
     CStamper* face = GetFace();
     if (!doc || !face)
         return;
-    bool snapshot = false;
+    // One undo step undoes the whole drop; a picture that cannot be read is said so and adds none.
+    std::unique_ptr<CStamper> before;
+    bool imported = false;
     for (const QString& path : paths) {
         if (!IsPictureDrop(path))
             continue;
-        // One undo step, taken before the first picture, undoes the whole drop.
-        if (!snapshot) {
-            doc->SaveUndoState(0);
-            snapshot = true;
-        }
-        face->ImportImageFile(path);
+        if (!before)
+            before = doc->TakeSnapshot();
+        imported = face->ImportImageFile(path, TRUE) || imported;
     }
+    if (imported)
+        doc->SaveUndoState(std::move(before), 0);
     Invalidate();
 }

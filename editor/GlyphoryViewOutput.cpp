@@ -407,8 +407,8 @@ void CGlyphoryView::OnImportImage()
     m_pDocument->SaveUndoState(0);
     if (!face->ImportImage(dialog.GetPreviewTempPath(), dialog.GetMode()))
         return;
-    QFile::remove(BaseFolder + QStringLiteral("PreviewTemp.bmp"));
-    QFile::remove(BaseFolder + QStringLiteral("PreviewTempCrop.bmp"));
+    QFile::remove(CImageImportDlg::PreviewBmpPath());
+    QFile::remove(CImageImportDlg::PreviewCropBmpPath());
     Invalidate();
     m_nMode = kModeSelect;
 }
@@ -458,10 +458,12 @@ void CGlyphoryView::OnScan()
     CScanUtilityDlg dialog(GetMainFrame());
     if (dialog.DoModal() == IDCANCEL)
         return;
-    m_pDocument->SaveUndoState(0);
+    // A scan that cannot be read is said so and leaves the face and its undo steps as they were.
+    std::unique_ptr<CStamper> before = m_pDocument->TakeSnapshot();
     const QString scanned = CScanUtilityDlg::ScanImagePath();
-    if (!face->ImportImageFile(scanned))
+    if (!face->ImportImageFile(scanned, TRUE))
         return;
+    m_pDocument->SaveUndoState(std::move(before), 0);
     QFile::remove(scanned);
     Invalidate();
 }
@@ -480,13 +482,17 @@ void CGlyphoryView::OnStockImage()
     // Never an older copy in place of the chosen picture.
     const QString copy = CStockImageDlg::MakeImportCopy(chosen);
     if (copy.isEmpty()) {
-        const QString failed = QFileInfo(chosen).isReadable() ? BaseFolder + QStringLiteral("temp.gli") : chosen;
+        const QString failed = QFileInfo(chosen).isReadable() ? CStockImageDlg::ImportCopyPath() : chosen;
         AfxMessageBox(stock::FileFailureText(failed), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    m_pDocument->SaveUndoState(0);
-    if (face->ImportImageFile(copy) && face->m_nHeight < kStockFitHeight)
-        face->FitImage();
+    // A stock picture that cannot be read is said so and leaves the undo steps as they were.
+    std::unique_ptr<CStamper> before = m_pDocument->TakeSnapshot();
+    if (face->ImportImageFile(copy, TRUE)) {
+        if (face->m_nHeight < kStockFitHeight)
+            face->FitImage();
+        m_pDocument->SaveUndoState(std::move(before), 0);
+    }
     QFile::remove(copy);
     Invalidate();
 }

@@ -129,7 +129,7 @@ CSelectItemDlg::~CSelectItemDlg() = default;
 int CSelectItemDlg::DoModal()
 {
     OnInitDialog();
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    return RunModal(*this) == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
 void CSelectItemDlg::OnInitDialog()

@@ -43,7 +43,7 @@ SIZE CGlyphoryDoc::GetImagePixelSize(const QString& path)
     if (!image)
         return {};
     // A work file left by an earlier probe must not be measured in place of this picture.
-    const QString temp = BaseFolder + QStringLiteral("Temp.tif");
+    const QString temp = CStamper::ConvertedWorkFile();
     QFile::remove(temp);
     IKIMAGEINFO info{};
     IKGetImageType(image, &info);

@@ -149,6 +149,11 @@ BOOL CStamper::AddDotCheckPattern() { return AddResourceBitmap(kBitmapDotCheck);
 
 namespace {
 
+void ReportNotImported()
+{
+    AfxMessageBox(QStringLiteral("This file cannot be imported!"), MB_OK);
+}
+
 // The image item of a TIFF file at its own resolution (600 dpi when it has none), or null with
 // the message when the file cannot be read as a picture.
 CItem* ImageItemFromTiff(const QString& path, BOOL grey)
@@ -163,7 +168,7 @@ CItem* ImageItemFromTiff(const QString& path, BOOL grey)
                             int(bitmap->Height() * mmPerPixel * 100));
     }
     if (!item)
-        AfxMessageBox(QStringLiteral("This file cannot be imported!"), MB_OK);
+        ReportNotImported();
     return item;
 }
 
@@ -192,12 +197,17 @@ BOOL CStamper::ImportImage(const QString& path, BOOL bGrey)
     return TRUE;
 }
 
-BOOL CStamper::ImportImageFile(const QString& path)
+QString CStamper::ConvertedWorkFile() { return WorkFile(QStringLiteral("Temp.tif")); }
+
+BOOL CStamper::ImportImageFile(const QString& path, BOOL bReport)
 {
-    const QString work = BaseFolder + QStringLiteral("Temp.tif");
+    const QString work = ConvertedWorkFile();
     HIKIMAGE image = IKFileLoad(path, 0, 0, 0, 0, "", "", "");
-    if (!image)
+    if (!image) {
+        if (bReport)
+            ReportNotImported();
         return FALSE;
+    }
     // A picture left by an earlier import must never stand in for this one.
     QFile::remove(work);
     IKIMAGEINFO info {};
@@ -210,7 +220,12 @@ BOOL CStamper::ImportImageFile(const QString& path)
         IKFreeMemory(grey);
     }
     IKFreeMemory(image);
-    return saved && FileExists(work) && AddWorkFile(*this, work, FALSE);
+    if (!saved || !FileExists(work)) {
+        if (bReport)
+            ReportNotImported();
+        return FALSE;
+    }
+    return AddWorkFile(*this, work, FALSE);
 }
 
 void CStamper::FitImage()

@@ -51,9 +51,13 @@ public:
     BOOL AddBitmapItem(const CBitmap* bitmap, int dpi, int x, int y);
     BOOL AddResourceBitmap(int id);
     BOOL AddDotCheckPattern();
-    // A TIFF work file (deleted once read), or any picture through the imaging kit.
+    // A TIFF work file (deleted once read), or any picture through the imaging kit. A picture that
+    // the kit cannot read or convert gives FALSE without a message, unless bReport asks for the
+    // message that a TIFF which cannot be read back always gets.
     BOOL ImportImage(const QString& path, BOOL bGrey);
-    BOOL ImportImageFile(const QString& path);
+    BOOL ImportImageFile(const QString& path, BOOL bReport = FALSE);
+    // "Temp.tif" among the work files: a picture as the kit converted it for the import.
+    static QString ConvertedWorkFile();
     // The current image scaled to the face and centred with the other selected items.
     void FitImage();
 

@@ -63,7 +63,6 @@ CPrinterInformationDlg::CPrinterInformationDlg(QWidget* parent) : CDialog(parent
     m_btnCancel = AddButton(QStringLiteral("Cancel"), DialogUnits(61, 42, 50, 14));
     connect(m_btnOK, &QPushButton::clicked, this, &CPrinterInformationDlg::OnOK);
     connect(m_btnCancel, &QPushButton::clicked, this, &CPrinterInformationDlg::OnCancel);
-    WideEnoughForCaption(*this);
 }
 
 void CPrinterInformationDlg::OnInitDialog()

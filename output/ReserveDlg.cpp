@@ -27,11 +27,6 @@ namespace {
 
 constexpr int kWindowTop = 143;
 
-QString ReservePath(int number)
-{
-    return BaseFolder + QStringLiteral("Reserve") + QString::number(number) + QStringLiteral(".tmp");
-}
-
 // Hands the painting of each entry to the list's DrawItem.
 class ReserveItemDelegate : public QStyledItemDelegate {
 public:
@@ -50,6 +45,11 @@ private:
 };
 
 }  // namespace
+
+QString ReserveFilePath(int number)
+{
+    return WorkFile(QStringLiteral("Reserve") + QString::number(number) + QStringLiteral(".tmp"));
+}
 
 // --- the list ---------------------------------------------------------------------------------
 
@@ -123,6 +123,7 @@ CReserveDlg::CReserveDlg(QWidget* parent) : QDialog(parent)
     connect(m_btnReset, &QPushButton::clicked, this, &CReserveDlg::OnReset);
     connect(m_btnClose, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CReserveDlg::OnSelChangeList);
+    WideEnoughForCaption(*this);
     OnInitDialog();
 }
 
@@ -157,9 +158,9 @@ QString CReserveDlg::NextReservePath() const
 {
     const QStringList used = Entries();
     for (int n = 1; n <= kReserveSlots; ++n)
-        if (!used.contains(ReservePath(n)))
-            return ReservePath(n);
-    return ReservePath(m_nNextSlot);
+        if (!used.contains(ReserveFilePath(n)))
+            return ReserveFilePath(n);
+    return ReserveFilePath(m_nNextSlot);
 }
 
 void CReserveDlg::AddReserve(const QString& path)

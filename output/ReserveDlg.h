@@ -1,5 +1,5 @@
 // The reserved-faces batch (Ctrl+Shift+Alt+R): up to five die rasters of 40 x 11 mm faces, kept
-// as Reserve1.tmp ... Reserve5.tmp in the program folder, listed as thumbnails in the modeless
+// as Reserve1.tmp ... Reserve5.tmp among the work files, listed as thumbnails in the modeless
 // "Reserve" window and made on the machine as one K60 die, stacked on one sheet.
 #pragma once
 
@@ -60,6 +60,9 @@ protected:
     // Enter does nothing; Esc and Close hide the window.
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// The reserve file of that number (1 to 5): "Reserve<number>.tmp" among the work files.
+QString ReserveFilePath(int number);
 
 // The sheet of the batch: 1064 dots wide, n x 496 - 122 high, black, each file's raster copied
 // unscaled at (0, i x 496) and cut at the sheet's edges; a file that cannot be read leaves its

@@ -87,8 +87,8 @@ TutorialHook SetTutorialHook(TutorialHook hook)
     return previous;
 }
 
-QString ThermalWorkFile() { return BaseFolder + QStringLiteral("Thermal.tmp"); }
-QString ThermalSecondPassFile() { return BaseFolder + QStringLiteral("Thermal2.tmp"); }
+QString ThermalWorkFile() { return WorkFile(QStringLiteral("Thermal.tmp")); }
+QString ThermalSecondPassFile() { return WorkFile(QStringLiteral("Thermal2.tmp")); }
 
 bool IsLabelDisabledFor(const QString& model)
 {

@@ -17,7 +17,7 @@ class CThermalPrint;
 using TutorialHook = std::function<void()>;
 TutorialHook SetTutorialHook(TutorialHook hook);
 
-// The work files of a job in the program folder.
+// The work files of a job.
 QString ThermalWorkFile();        // "Thermal.tmp": the first pass, then the merged job
 QString ThermalSecondPassFile();  // "Thermal2.tmp"
 

@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPushButton>
 
 #include <algorithm>
@@ -42,6 +43,21 @@ private:
 void WideEnoughForCaption(QWidget& dialog)
 {
     const int needed = MessageBoxWidthForCaption(dialog.windowTitle());
+    // A layout that fixes the dialog's size is held open by a row of that width, as a message box.
+    if (QLayout* layout = dialog.layout(); layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+        if (layout->totalMinimumSize().width() < needed) {
+            const QMargins margins = layout->contentsMargins();
+            layout->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0, QSizePolicy::Minimum,
+                                            QSizePolicy::Fixed));
+        }
+        return;
+    }
+    // A dialog that sizes itself (by its layout, or the operator) only may not get narrower.
+    if (dialog.minimumWidth() != dialog.maximumWidth()) {
+        if (dialog.minimumWidth() < needed)
+            dialog.setMinimumWidth(needed);
+        return;
+    }
     const int more = needed - dialog.width();
     if (more <= 0)
         return;
@@ -67,6 +83,7 @@ DialogRunner* SetDialogRunner(DialogRunner* runner)
 
 int RunModal(QDialog& dialog)
 {
+    WideEnoughForCaption(dialog);
     return g_runner->Run(dialog);
 }
 
@@ -108,7 +125,7 @@ int CDialog::DoModal()
         m_bMirrored = true;
     }
     OnInitDialog();
-    const int result = g_runner->Run(*this);
+    const int result = RunModal(*this);
     OnDestroy();
     // Closed by the window manager without a handler: as Cancel.
     return result == 0 ? IDCANCEL : result;

@@ -20,7 +20,8 @@ public:
 
 // Installs runner for every modal dialog (nullptr restores QDialog::exec); returns the previous one.
 DialogRunner* SetDialogRunner(DialogRunner* runner);
-// Runs a dialog that is no CDialog (Qt's print dialogs, for one) through the installed runner.
+// Runs a modal dialog, a CDialog or another (the model picker, Qt's print dialogs), through the
+// installed runner, made wide enough for its caption first.
 int RunModal(QDialog& dialog);
 
 // A dialog whose children are placed for left to right, as in the resources: when it runs right
@@ -31,9 +32,10 @@ void MirrorForRightToLeft(QWidget& dialog);
 // number) take their places in this order from the left, mirrored dialog or not.
 void KeepLeftToRight(const std::vector<QWidget*>& row);
 
-// A dialog of fixed size made wide enough for the window manager to show its caption whole
-// (MessageBoxWidthForCaption), its children keeping their places in the middle of the new width.
-// After the caption and the children are set.
+// A dialog made wide enough for the window manager to show its caption whole, as the class
+// library's dialogs are (MessageBoxWidthForCaption): one of fixed size grows, its children keeping
+// their places in the middle of the new width; another gets that width as its least. After the
+// caption and the children are set; RunModal does it for every modal dialog.
 void WideEnoughForCaption(QWidget& dialog);
 
 // The wheel follows the keyboard focus, as Windows sends it to the focus window: control (a list

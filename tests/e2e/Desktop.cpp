@@ -267,6 +267,22 @@ unsigned long Desktop::ActiveWindow()
     return active;
 }
 
+void Desktop::Activate(unsigned long window)
+{
+    if (!m_display)
+        return;
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2; // from a pager or task bar: the operator's own choice
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+        &event);
+    Sync();
+}
+
 int Desktop::PopupCount()
 {
     if (!m_display)

@@ -41,6 +41,8 @@ public:
     // Managed windows in stacking order of the window manager's list; the active one.
     std::vector<ScreenWindow> Windows();
     unsigned long ActiveWindow();
+    // Brings window forward with the keyboard, as a click on its entry in a task bar does.
+    void Activate(unsigned long window);
     // Override-redirect windows on the screen (menus and other pop-ups), mapped only.
     int PopupCount();
 

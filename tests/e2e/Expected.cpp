@@ -8,6 +8,7 @@
 #include "model/GlyphoryDoc.h"
 #include "output/Convert.h"
 #include "output/JobRaster.h"
+#include "output/ReserveDlg.h"
 
 namespace {
 
@@ -22,6 +23,18 @@ std::unique_ptr<CGlyphoryDoc> DocumentOf(std::unique_ptr<CStamper> face)
     return doc;
 }
 
+// The job rows of the 8-bit job file at path; empty when it cannot be read.
+std::vector<unsigned char> JobRows(const QString& path)
+{
+    JobGeometry geometry;
+    if (!ReadJobGeometry(path, &geometry))
+        return {};
+    std::vector<unsigned char> rows(size_t(geometry.height) * kRasterLineBytes);
+    if (!ReadJobRows(path, geometry, rows.data()))
+        return {};
+    return rows;
+}
+
 } // namespace
 
 std::vector<unsigned char> ExpectedDieRaster(std::unique_ptr<CStamper> face, const QString& work)
@@ -34,14 +47,11 @@ std::vector<unsigned char> ExpectedDieRaster(std::unique_ptr<CStamper> face, con
     CConvert convert;
     convert.m_nMode = 0;
     CTiff tiff;
-    JobGeometry geometry;
     if (!doc->RenderDieTiff(first, 600, 0) || !doc->RenderDieTiff(second, 600, 1)
         || !convert.Convert(first, FALSE, FALSE) || !convert.Convert(second, TRUE, FALSE)
-        || !tiff.MergeTiffAnd(first, second) || !ReadJobGeometry(first, &geometry))
+        || !tiff.MergeTiffAnd(first, second))
         return {};
-    std::vector<unsigned char> rows(size_t(geometry.height) * kRasterLineBytes);
-    if (!ReadJobRows(first, geometry, rows.data()))
-        return {};
+    std::vector<unsigned char> rows = JobRows(first);
     QFile::remove(first);
     QFile::remove(second);
     return rows;
@@ -55,4 +65,35 @@ QByteArray ExpectedFaceTiff(std::unique_ptr<CStamper> face, const QString& work)
         return {};
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray ExpectedReserveFile(std::unique_ptr<CStamper> face, const QString& work)
+{
+    std::unique_ptr<CGlyphoryDoc> doc = DocumentOf(std::move(face));
+    const QString path = work + QStringLiteral("/Reserve1.tmp");
+    if (!doc->RenderDieTiff(path, 600, 0))
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<unsigned char> ExpectedReserveBatchRaster(std::unique_ptr<CStamper> face, const QString& work)
+{
+    std::unique_ptr<CGlyphoryDoc> doc = DocumentOf(std::move(face));
+    // The reserve command's render leaves the die geometry that the batch's grading takes.
+    const QString reserved = work + QStringLiteral("/Reserve1.tmp");
+    const QString job = work + QStringLiteral("/Thermal.tmp");
+    if (!doc->RenderDieTiff(reserved, 600, 0))
+        return {};
+    const std::unique_ptr<CBitmap> sheet = BuildReserveSheet({ reserved });
+    DieModelCode.clear();
+    PurpleInk = 0;
+    CConvert convert;
+    convert.m_nMode = 0;
+    CTiff tiff;
+    if (!sheet || !tiff.SaveMonoTiff(job, *sheet, 600) || !convert.Convert(job, FALSE, FALSE))
+        return {};
+    std::vector<unsigned char> rows = JobRows(job);
+    QFile::remove(job);
+    return rows;
 }

@@ -17,3 +17,10 @@ std::vector<unsigned char> ExpectedDieRaster(std::unique_ptr<CStamper> face, con
 
 // The bytes of the TIFF export of face (the plain face at 600 dpi); empty when none is written.
 QByteArray ExpectedFaceTiff(std::unique_ptr<CStamper> face, const QString& work);
+
+// The bytes of the reserve file that Ctrl+Shift+Alt+R writes for face: its die, pass 0, at 600 dpi.
+QByteArray ExpectedReserveFile(std::unique_ptr<CStamper> face, const QString& work);
+
+// The payload of the raster frame that the reserve window's Thermal Print sends when face is its
+// one entry, reserved by a program that printed nothing before.
+std::vector<unsigned char> ExpectedReserveBatchRaster(std::unique_ptr<CStamper> face, const QString& work);

@@ -10,6 +10,7 @@
 
 #include "app/StampModel.h"
 #include "output/MachineCommands.h"
+#include "platform/Dialog.h"
 #include "tests/e2e/Expected.h"
 #include "tests/e2e/ViewSession.h"
 
@@ -161,4 +162,88 @@ TEST_F(ViewSession, JpegAndTiffExportsLandInTheirFolders)
     ASSERT_TRUE(model);
     EXPECT_EQ(face.width(), model->m_nWidthDots);
     EXPECT_EQ(face.height(), model->m_nHeightDots);
+}
+
+// The standard and the LV edition beside each other from one program folder, each reserving a
+// 40 x 11 mm face with Ctrl+Shift+Alt+R: each keeps its own reserve file, and the standard
+// edition's batch makes its own face, not the one the LV edition reserved after it.
+TEST_F(ViewSession, TwoEditionsBesideEachOtherReserveAndPrintTheirOwnFaces)
+{
+    heatsim::MachineState state;
+    state.mediaAdapter = uint8_t(RequiredMediaAdapter(QStringLiteral("K60"), FALSE));
+    heatsim::Simulator& machine = StartMachine(state);
+    const QString hello = DocumentFolder() + QStringLiteral("/hello.glf");
+    const QString other = DocumentFolder() + QStringLiteral("/lvface.glf");
+    WriteFile(hello, FaceFileWithText(QLatin1String(kModel), QStringLiteral("Hello World"), true));
+    WriteFile(other, FaceFileWithText(QLatin1String(kModel), QStringLiteral("LVFACE")));
+    QDir().mkpath(ArtifactFolder() + QStringLiteral("/expected"));
+    const QString work = ArtifactFolder() + QStringLiteral("/expected");
+    const QByteArray otherReserved = ExpectedReserveFile(ReadFaceFile(other), work);
+    const QByteArray helloReserved = ExpectedReserveFile(ReadFaceFile(hello), work);
+    ASSERT_FALSE(otherReserved.isEmpty());
+    ASSERT_FALSE(helloReserved.isEmpty());
+    ASSERT_NE(otherReserved, helloReserved);
+    auto fileHolds = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+    };
+
+    const int standard = Start(kStandard, { hello });
+    WaitForMainTitle(MainTitleWith(QStringLiteral("hello.glf")), 20000, standard);
+    ParkMouse();
+    WaitForFace(kFaceWidth, kFaceHeight, 100, standard);
+    Step(QStringLiteral("Ctrl+Shift+Alt+R in the standard edition"));
+    Keys(QStringLiteral("ctrl+shift+alt+r"));
+    // The standard edition's reserve files stay where they always were.
+    const QString standardFile = ProgramFolder() + QStringLiteral("Reserve1.tmp");
+    WaitUntil([&] { return fileHolds(standardFile, helloReserved); }, 20000,
+              QStringLiteral("Reserve1.tmp in the program folder with the standard edition's face"));
+
+    const int lv = Start(kLV, { other });
+    // The window manager keeps the keyboard with the window in use; the operator picks the new one.
+    m_desktop->Activate(MainWindow(lv).id);
+    WaitForMainTitle(MainTitleWith(QStringLiteral("lvface.glf")), 20000, lv);
+    ParkMouse();
+    WaitForFace(kFaceWidth, kFaceHeight, 254, lv); // inches: a grid of 1/10 in
+    Step(QStringLiteral("Ctrl+Shift+Alt+R in the LV edition"));
+    Keys(QStringLiteral("ctrl+shift+alt+r"));
+    const QString lvFile = ProgramFolder() + QStringLiteral("GlyphoryLV.work/Reserve1.tmp");
+    WaitUntil([&] { return fileHolds(lvFile, otherReserved); }, 20000,
+              QStringLiteral("the LV edition's Reserve1.tmp in its own folder"));
+    Screenshot(QStringLiteral("both-reserved"));
+    EXPECT_TRUE(fileHolds(standardFile, helloReserved)) << "the LV edition wrote over the standard edition's face";
+
+    Exit(lv);
+    Step(QStringLiteral("Thermal Print in the standard edition's reserve window"));
+    m_desktop->Activate(MainWindow(standard).id);
+    WaitForMainTitle(MainTitleWith(QStringLiteral("hello.glf")), 20000, standard);
+    ScreenWindow reserve;
+    WaitUntil(
+        [&] {
+            for (const ScreenWindow& w : WindowsOf(standard))
+                if (w.title == u"Reserve")
+                    reserve = w;
+            return reserve.id != 0;
+        },
+        10000, QStringLiteral("the reserve window"));
+    Screenshot(QStringLiteral("reserve-window"));
+    // Its button "Thermal Print" at 9, 206, 105 x 19 dialog units.
+    const QRect button = CDialog::DialogUnits(9, 206, 105, 19);
+    m_desktop->Click(reserve.geometry.topLeft() + button.center());
+
+    Step(QStringLiteral("the die prompt: OK"));
+    WaitForActiveWindow(QStringLiteral("Print"), 60000, standard);
+    Screenshot(QStringLiteral("die-prompt"));
+    Keys(QStringLiteral("Return"));
+    WaitUntil([&] { return machine.State().printEnds == 1; }, 120000, QStringLiteral("the end of the print job"));
+    WaitUntil([&] { return !QFile::exists(ProgramFolder() + QStringLiteral("Thermal.tmp")); }, 20000,
+              QStringLiteral("the job file to be deleted"));
+
+    const std::vector<heatsim::Raster> rasters = machine.Rasters();
+    ASSERT_EQ(rasters.size(), 1u);
+    const std::vector<unsigned char> expected = ExpectedReserveBatchRaster(ReadFaceFile(hello), work);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(rasters[0].bytes == expected) << "the batch did not make the standard edition's face";
+    // The reserve files stay.
+    EXPECT_TRUE(fileHolds(standardFile, helloReserved));
 }

@@ -947,6 +947,53 @@ TEST_F(ViewInput, DroppedPicturesBecomeImagesInOneUndoStep)
     FreeImageKitLibraries();
 }
 
+// A dropped picture that cannot be read is said so; a drop of nothing readable takes no undo step,
+// and one readable picture among damaged ones is still the drop's one step.
+TEST_F(ViewInput, ADroppedPictureThatCannotBeReadIsSaidSoAndAddsNoUndoStep)
+{
+    LoadImageKitLibraries(QStringLiteral(GLYPHORY_PROGRAM_DIR "/Lib/"));
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    ASSERT_TRUE(picture.save(program.File("good.jpg"), "JPEG"));
+    program.WriteFile("page.jpg", "<html>not a picture</html>");
+    program.WriteFile("empty.bmp", "");
+    const auto drop = [&](const QStringList& names) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& name : names)
+            urls << QUrl::fromLocalFile(program.File(name));
+        data.setUrls(urls);
+        QDragEnterEvent enter(At({500, 500}), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Port(), &enter);
+        QDropEvent event(QPointF(At({500, 500})), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Port(), &event);
+    };
+    struct Case {
+        QStringList names;
+        int messages, items, steps;
+    } cases[] = {
+        {{"page.jpg"}, 1, 0, 0},
+        {{"page.jpg", "empty.bmp"}, 2, 0, 0},
+        {{"page.jpg", "good.jpg"}, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names.join(u' ').toStdString());
+        face().DeleteAll();
+        doc->SetModifiedFlag(FALSE);
+        ClearHistory();
+        sink.shown.clear();
+        const int steps = Steps();
+        drop(c.names);
+        EXPECT_EQ(int(sink.shown.size()), c.messages);
+        for (const auto& shown : sink.shown)
+            EXPECT_EQ(shown.text, QStringLiteral("This file cannot be imported!"));
+        EXPECT_EQ(int(face().m_items.GetCount()), c.items);
+        EXPECT_EQ(Steps(), steps + c.steps);
+        EXPECT_EQ(bool(doc->IsModified()), c.items > 0);
+    }
+    FreeImageKitLibraries();
+}
+
 TEST_F(ViewInput, AfterUndoAndRedoThePositionBarShowsTheCurrentItemOrNothing)
 {
     LoadImageKitLibraries(QStringLiteral(GLYPHORY_PROGRAM_DIR "/Lib/"));

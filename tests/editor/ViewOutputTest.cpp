@@ -776,6 +776,40 @@ TEST_F(ViewOutput, ScanImportsTheScannedFileAndDeletesIt)
     EXPECT_EQ(UndoSteps(), before);
 }
 
+// A scan that left a file which cannot be read as a picture (damaged on the way, cut short) is
+// said so, and the face keeps its items and its undo steps: no empty step, nothing changed.
+TEST_F(ViewOutput, AScanThatCannotBeReadSaysSoAndTakesNoUndoStep)
+{
+    NoScanners scanners;
+    const QString scanned = CScanUtilityDlg::ScanImagePath();
+    const QByteArray tiffHeaderOnly("II*\0\x08\0\0\0", 8);
+    const QByteArray damaged[] = {QByteArray("II*\0 not a picture", 18), QByteArray(), tiffHeaderOnly,
+                                  QByteArray(4096, '\xff')};
+    ScriptedDialogs dialogs;
+    for (const QByteArray& bytes : damaged) {
+        dialogs.answer = [&](QDialog&) {
+            QFile file(scanned);
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+            return int(IDOK);
+        };
+        doc->SetModifiedFlag(FALSE);
+        sink.shown.clear();
+        const int steps = UndoSteps();
+        const BOOL couldUndo = doc->CanUndo();
+        const int items = int(Face().m_items.GetCount());
+        Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        EXPECT_EQ(sink.Texts(), QStringList {QStringLiteral("This file cannot be imported!")})
+            << bytes.toHex().left(40).constData();
+        EXPECT_EQ(UndoSteps(), steps);
+        EXPECT_EQ(doc->CanUndo(), couldUndo);
+        EXPECT_EQ(int(Face().m_items.GetCount()), items);
+        EXPECT_FALSE(doc->IsModified());
+        QFile::remove(scanned);
+    }
+    EXPECT_EQ(dialogs.shown, int(std::size(damaged)));
+}
+
 // Scan without a scanner, through the real Scan dialog: the operator hears why nothing came, and
 // the face has no new undo step.
 TEST_F(ViewOutput, AScanThatBringsNoPictureSaysWhyAndTakesNoUndoStep)
@@ -839,6 +873,30 @@ TEST_F(ViewOutput, StockImageIsImportedThroughItsCopyAndFittedOnSmallFaces)
         EXPECT_FALSE(QFile::exists(program.File("temp.gli")));
         EXPECT_EQ(ReadBytes(gli).left(2), "\xff\xff");
     }
+}
+
+// A damaged stock picture is said so and leaves the face and its undo steps as they were.
+TEST_F(ViewOutput, AStockImageThatCannotBeReadSaysSoAndTakesNoUndoStep)
+{
+    ASSERT_TRUE(QDir().mkpath(program.File("Bin/Gli")));
+    program.WriteFile("Bin/Gli/seal.gli", "II*\0 not a picture");
+    bool listed = false;
+    ScriptedDialogs dialogs([&](QDialog& dialog) {
+        listed = qobject_cast<CStockImageDlg*>(&dialog)->m_list->topLevelItemCount() == 1;
+        return ChooseTheStockImage(dialog);
+    });
+    doc->SetModifiedFlag(FALSE);
+    const int steps = UndoSteps();
+    const BOOL couldUndo = doc->CanUndo();
+    frame->OnCommand(ID_STOCK_IMAGE);
+    EXPECT_EQ(dialogs.shown, 1);
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(sink.Texts(), QStringList {QStringLiteral("This file cannot be imported!")});
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(doc->CanUndo(), couldUndo);
+    EXPECT_TRUE(Items(kItemImage).empty());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(QFile::exists(program.File("temp.gli")));
 }
 
 TEST_F(ViewOutput, StockImageStopsWhenItsCopyCannotBeMade)

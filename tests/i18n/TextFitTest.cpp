@@ -21,7 +21,9 @@
 #include "acquire/ImageEditorDlg.h"
 #include "acquire/ImageImportDlg.h"
 #include "acquire/InputPhotoNoDlg.h"
+#include "acquire/ScanSettingsDlg.h"
 #include "acquire/ScanUtilityDlg.h"
+#include "acquire/StockTitleDlg.h"
 #include "acquire/StockImageDlg.h"
 #include "app/CommandIds.h"
 #include "app/Settings.h"
@@ -241,36 +243,163 @@ TEST_P(TextsFit, TheDialogsOfTheFaceAndThePrintFitTheirTexts)
     LookWhileOpen(label, "place_label");
 }
 
-// The print, printer and image dialogs are wide enough for the window manager to show their
-// captions whole.
-TEST_P(TextsFit, ThePrintAndImageDialogsShowTheirCaptionsWhole)
+// Every dialog that the program shows is wide enough for the window manager to show its caption
+// whole, as the class library's dialogs are: those of the face, the print, the printer, the images,
+// scanning and the settings, the reserve window, and Qt's print and file dialogs.
+TEST_P(TextsFit, EveryDialogShowsItsCaptionWhole)
 {
     std::vector<std::pair<std::string, int>> narrow;
+    QStringList seen;
+    // As the dialog shows: one that is not on the screen yet is shown for the look.
+    auto check = [&](QWidget& dialog) {
+        const bool wasVisible = dialog.isVisible();
+        if (!wasVisible) {
+            dialog.show();
+            QCoreApplication::processEvents();
+        }
+        const int width = dialog.width();
+        if (!wasVisible)
+            dialog.hide();
+        seen << QString::fromLatin1(dialog.metaObject()->className());
+        if (width < MessageBoxWidthForCaption(dialog.windowTitle()))
+            narrow.emplace_back(dialog.windowTitle().toStdString(), width);
+    };
     dialogs.answer = [&](QDialog& shown) {
-        if (shown.width() < MessageBoxWidthForCaption(shown.windowTitle()))
-            narrow.emplace_back(shown.windowTitle().toStdString(), shown.width());
+        check(shown);
         return IDCANCEL;
     };
-    CSelectPrintModeDlg mode;
-    mode.DoModal();
-    CStartPrintImpressionDie die;
-    die.DoModal();
-    CStartPrintLabel label;
-    label.DoModal();
-    CPrinterInformationDlg information;
-    information.DoModal();
-    CSetupNetworkPrinter network;
-    network.DoModal();
-    CScanUtilityDlg scan;
-    scan.DoModal();
-    CStockImageDlg stock;
-    stock.DoModal();
+    {
+        CSelectItemDlg picker;
+        picker.DoModal();
+        for (bool round : {false, true}) {
+            CBorderDlg border;
+            border.m_bRound = round;
+            border.DoModal();
+        }
+        CConfigDlg config;
+        config.DoModal();
+        CAboutDlg about;
+        about.DoModal();
+        CTutorialDlg tutorial;
+        tutorial.DoModal();
+        CSelectPrintModeDlg mode;
+        mode.DoModal();
+        CStartPrintImpressionDie die;
+        die.m_strModel = QStringLiteral("M60");
+        die.DoModal();
+        CStartPrintLabel label;
+        label.m_strModel = QStringLiteral("M60");
+        label.DoModal();
+        CPrinterInformationDlg information;
+        information.DoModal();
+        CSetupNetworkPrinter network;
+        network.DoModal();
+        CStockTitleDlg titles;
+        titles.DoModal();
+        CStockImageDlg stock;
+        stock.DoModal();
+        CImageImportDlg import;
+        import.DoModal();
+        CImageEditorDlg editor;
+        auto picture = std::make_unique<CBitmap>();
+        picture->CreateBitmap(64, 32, 1, 1, nullptr);
+        editor.SetPicture(std::move(picture));
+        editor.DoModal();
+        CScanUtilityDlg scan;
+        scan.DoModal();
+        CScanSettingsDlg settings(0, QByteArray(), QStringLiteral("test:0"));
+        settings.DoModal();
+    }
+    // The proof page's print and preview dialogs, through their commands.
+    ASSERT_TRUE(DocManager().OnFileNew());
+    frame->UpdateCmdUI();
+    frame->OnCommand(ID_FILE_PRINT);
+    frame->OnCommand(ID_FILE_PRINT_PREVIEW);
     dialogs.answer = {};
-    CImageImportDlg import;
-    import.OnInitDialog();
-    if (import.width() < MessageBoxWidthForCaption(import.windowTitle()))
-        narrow.emplace_back(import.windowTitle().toStdString(), import.width());
+
+    // The receipt number of the photo download, through its own runner.
+    struct ReceiptLook : ReceiptDialogRunner {
+        std::function<void(QWidget&)> look;
+        int Run(CInputPhotoNoDlg& dialog) override
+        {
+            look(dialog);
+            return IDCANCEL;
+        }
+    } receipt;
+    receipt.look = check;
+    ReceiptDialogRunner* previous = SetReceiptDialogRunner(&receipt);
+    {
+        CInputPhotoNoDlg dialog;
+        dialog.DoModal();
+    }
+    SetReceiptDialogRunner(previous);
+
+    ASSERT_TRUE(frame->m_pReserveDlg);
+    check(*frame->m_pReserveDlg);
+    LookAtFileOpen([&](QFileDialog& dialog, QAbstractItemView&) { check(dialog); });
+
+    EXPECT_EQ(seen.size(), 22) << seen.join(u' ').toStdString();
     EXPECT_EQ(narrow, (std::vector<std::pair<std::string, int>>()));
+}
+
+// Right to left the keyboard's underlines are hidden, as Windows hides them until Alt is pressed:
+// Qt draws an underlined letter as a run of its own, which breaks the joining of Arabic letters
+// ("&لا" would show two loose letters). The buttons and menu entries are then drawn as their texts
+// without the '&', and Alt with the letter still presses the button. Left to right the underlines
+// show.
+TEST_P(TextsFit, MnemonicUnderlinesShowOnlyLeftToRight)
+{
+    const bool rightToLeft = GetParam().index == 4;
+    ASSERT_EQ(QGuiApplication::isRightToLeft(), rightToLeft);
+    auto withoutMnemonic = [](QString text) { return text.remove(u'&'); };
+
+    // The buttons of the program's own questions, Qt's texts in the language.
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(
+        QStringLiteral("?"), MB_YESNO | MB_ICONQUESTION, QString::fromUtf16(kApplicationTitle), nullptr);
+    for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No}) {
+        box->show();
+        box->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+        QAbstractButton* button = box->button(which);
+        const QString text = button->text();
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+        ASSERT_EQ(mnemonic.count(), 1) << text.toStdString();
+        const QImage drawn = button->grab().toImage();
+        button->setText(withoutMnemonic(text));
+        const QImage plain = button->grab().toImage();
+        button->setText(text);
+        if (rightToLeft)
+            EXPECT_TRUE(drawn == plain) << text.toStdString() << " is not drawn as " << withoutMnemonic(text).toStdString();
+        else
+            EXPECT_FALSE(drawn == plain) << text.toStdString() << " shows no underline";
+        // The shortcut clicks the button the way a click looks, a moment later.
+        const Qt::Key key = mnemonic[0].key();
+        const QString typed(QChar(char16_t(key)).toLower());
+        QTest::sendKeyEvent(QTest::Press, box.get(), key, typed, mnemonic[0].keyboardModifiers());
+        QTest::sendKeyEvent(QTest::Release, box.get(), key, typed, mnemonic[0].keyboardModifiers());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); })) << text.toStdString();
+        EXPECT_EQ(box->clickedButton(), button) << text.toStdString();
+    }
+
+    // The entries of the frame's File menu.
+    QMenu& file = *frame->menuBar()->actions().at(0)->menu();
+    emit file.aboutToShow();
+    file.adjustSize();
+    QStringList texts;
+    bool mnemonics = false;
+    for (QAction* entry : file.actions()) {
+        texts << entry->text();
+        mnemonics = mnemonics || !QKeySequence::mnemonic(entry->text()).isEmpty();
+    }
+    ASSERT_TRUE(mnemonics);
+    const QImage drawn = file.grab().toImage();
+    for (QAction* entry : file.actions())
+        entry->setText(withoutMnemonic(entry->text()));
+    const QImage plain = file.grab().toImage();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        file.actions().at(i)->setText(texts[i]);
+    ASSERT_EQ(drawn.size(), plain.size());
+    EXPECT_EQ(drawn == plain, rightToLeft);
 }
 
 // The captions that the print-mode buttons carry in their pictures stand whole in the band under
