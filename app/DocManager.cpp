@@ -89,7 +89,7 @@ CDocTemplate::Confidence CDocTemplate::MatchDocType(const QString& path, CDocume
 {
     match = nullptr;
     for (const std::unique_ptr<CDocument>& d : m_documents) {
-        if (!d->GetPathName().isEmpty() && d->GetPathName() == path) {
+        if (AfxComparePath(d->GetPathName(), path)) {
             match = d.get();
             return yesAlreadyOpen;
         }

@@ -39,7 +39,8 @@ public:
     // path, which then becomes its path. Null when it could not be made or read; nothing of it
     // is left then.
     CDocument* OpenDocumentFile(const QString& path, BOOL addToMru = TRUE);
-    // yesAlreadyOpen with match set when a document of this template has that path.
+    // yesAlreadyOpen with match set when a document of this template has the file of that path
+    // (AfxComparePath).
     Confidence MatchDocType(const QString& path, CDocument*& match) const;
 
     std::vector<CDocument*> GetDocuments() const;
@@ -72,7 +73,8 @@ public:
     // File New with the first template.
     CDocument* OnFileNew();
     // Opens the path as it is, made absolute (double quotes are part of the name); a document
-    // already open with that path is activated and returned. Null when nothing opened.
+    // already open on that file, by whatever path, is activated and returned. Null when nothing
+    // opened.
     CDocument* OpenDocumentFile(const QString& pathName, BOOL addToMru = TRUE);
     // Opens entry index of the recent-file list; an entry that does not open leaves the list.
     CDocument* OnOpenRecentFile(int index);

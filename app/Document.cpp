@@ -74,7 +74,48 @@ QString AfxFullPath(const QString& path)
 {
     if (path.isEmpty())
         return path;
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // Qt's absolute paths are cleaned by the letters, which takes ".." after a symbolic link back
+    // to the link's own folder; the system goes up from the folder the link points to.
+    const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
+    QString full;
+    for (const QString& part : absolute.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u".")
+            continue;
+        if (part == u"..") {
+            if (!full.isEmpty() && QFileInfo(full).isSymLink())
+                if (const QString target = QFileInfo(full).canonicalFilePath(); !target.isEmpty())
+                    full = target;
+            full.truncate(std::max(qsizetype(0), full.lastIndexOf(u'/')));
+            continue;
+        }
+        full += u'/' + part;
+    }
+    return full.isEmpty() ? QStringLiteral("/") : full;
+}
+
+namespace {
+
+// A path that names no file, with the links of its folder resolved, where the folder exists.
+QString ResolvedMissingName(const QString& path)
+{
+    const QString full = AfxFullPath(path);
+    const QFileInfo info(full);
+    const QString folder = QFileInfo(info.path()).canonicalFilePath();
+    return folder.isEmpty() ? full : folder + u'/' + info.fileName();
+}
+
+}  // namespace
+
+BOOL AfxComparePath(const QString& path1, const QString& path2)
+{
+    if (path1.isEmpty() || path2.isEmpty())
+        return FALSE;
+    struct stat st1, st2;
+    const bool exists1 = ::stat(QFile::encodeName(path1).constData(), &st1) == 0;
+    const bool exists2 = ::stat(QFile::encodeName(path2).constData(), &st2) == 0;
+    if (exists1 || exists2)
+        return exists1 && exists2 && st1.st_dev == st2.st_dev && st1.st_ino == st2.st_ino;
+    return ResolvedMissingName(path1) == ResolvedMissingName(path2);
 }
 
 QString AfxGetFileTitle(const QString& path)
@@ -209,7 +250,7 @@ void CDocument::RememberDiskState(const QString& path, int fd)
 BOOL CDocument::ChangedOnDisk(const QString& path) const
 {
     struct stat st;
-    if (!m_diskState.known || AfxFullPath(path) != m_strDiskStatePath
+    if (!m_diskState.known || !AfxComparePath(path, m_strDiskStatePath)
         || ::stat(QFile::encodeName(path).constData(), &st) != 0)
         return FALSE;
     return StateOf(st) == m_diskState ? FALSE : TRUE;

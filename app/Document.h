@@ -72,7 +72,7 @@ public:
 
     // Saves to path, or to a path the operator chooses when path is empty; replace makes the path
     // the document's own (SetPathName) after the save succeeded.
-    BOOL DoSave(const QString& path, BOOL replace = TRUE);
+    virtual BOOL DoSave(const QString& path, BOOL replace = TRUE);
     // Saves to the document's path, or through DoSave's dialog when it has none, the file is gone
     // or cannot be written. The Yes of SaveModified comes here.
     virtual BOOL DoFileSave();
@@ -125,6 +125,11 @@ private:
 // regular file and for a path that names nothing.
 BOOL AfxCheckRegularFile(const QString& path);
 // The path made absolute and clean, as the framework stores document paths; empty stays empty.
+// A ".." goes up from the folder the system reaches, also where that is a link; other links stay
+// as written.
 QString AfxFullPath(const QString& path);
+// TRUE when both paths name one file: the same device and inode, however the paths reach it
+// (links, ".."); for names of no file yet, the same name in the same folder. Empty names none.
+BOOL AfxComparePath(const QString& path1, const QString& path2);
 // The file name of a path, extension included: a document's title.
 QString AfxGetFileTitle(const QString& path);

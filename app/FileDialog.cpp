@@ -1,7 +1,6 @@
 #include "app/FileDialog.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
@@ -17,13 +16,10 @@ class QtFileDialogRunner : public FileDialogRunner {
 public:
     int Run(CFileDialog& d) override
     {
-        QFileDialog dialog(QApplication::activeWindow());
-        PrepareFileDialog(dialog, d);
-        KeepFileDialogDataLeftToRight(dialog);
-        WideEnoughForCaption(dialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(d);
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return IDCANCEL;
-        d.m_strPathName = QDir::cleanPath(dialog.selectedFiles().constFirst());
+        d.m_strPathName = QDir::cleanPath(dialog->selectedFiles().constFirst());
         return IDOK;
     }
 };
@@ -51,6 +47,15 @@ void PrepareFileDialog(QFileDialog& dialog, const CFileDialog& d)
         dialog.setDirectory(d.m_strInitialDir);
     if (!d.m_strFileName.isEmpty())
         dialog.selectFile(d.m_strFileName);
+}
+
+std::unique_ptr<QFileDialog> MakeFileDialog(const CFileDialog& d)
+{
+    auto dialog = std::make_unique<QFileDialog>(DialogParent());
+    PrepareFileDialog(*dialog, d);
+    KeepFileDialogDataLeftToRight(*dialog);
+    WideEnoughForCaption(*dialog);
+    return dialog;
 }
 
 FileDialogRunner* SetFileDialogRunner(FileDialogRunner* runner)

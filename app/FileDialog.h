@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "platform/win.h"
 
@@ -56,3 +57,5 @@ FileDialogRunner* SetFileDialogRunner(FileDialogRunner* runner);
 // filter (each description shown as written), the folder and the name.
 class QFileDialog;
 void PrepareFileDialog(QFileDialog& dialog, const CFileDialog& d);
+// Qt's dialog for d as the program shows it, over DialogParent(), not yet shown.
+std::unique_ptr<QFileDialog> MakeFileDialog(const CFileDialog& d);

@@ -1,5 +1,6 @@
 #include "app/RecentFileList.h"
 
+#include "app/Document.h"
 #include "app/Settings.h"
 #include "platform/profile.h"
 
@@ -35,7 +36,8 @@ void RecentFileList::Add(const QString& path)
 {
     if (path.isEmpty())
         return;
-    m_paths.removeAll(path);
+    // One entry per file, under the path it was last opened or saved by.
+    m_paths.removeIf([&](const QString& entry) { return entry == path || AfxComparePath(entry, path); });
     m_paths.prepend(path);
     while (m_paths.size() > m_size)
         m_paths.removeLast();

@@ -13,7 +13,8 @@ public:
 
     void ReadList(const ProfileStore& profile);
     void WriteList(ProfileStore& profile) const;
-    // Moves path to the front (adding it when new) and drops what falls off the end.
+    // Puts path at the front in place of any entry for the same file (AfxComparePath) and drops
+    // what falls off the end.
     void Add(const QString& path);
     void Remove(int index);
     const QStringList& Paths() const { return m_paths; }

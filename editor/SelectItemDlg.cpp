@@ -1,6 +1,6 @@
 #include "editor/SelectItemDlg.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <algorithm>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -225,7 +225,7 @@ void CSelectItemDlg::OnOK()
 
 bool CSelectItemPicker::PickModel(ModelChoice& choice)
 {
-    CSelectItemDlg dialog(QApplication::activeWindow());
+    CSelectItemDlg dialog(DialogParent());
     if (dialog.DoModal() != IDOK)
         return false;
     choice.m_strModel = dialog.m_strModel;

@@ -1,5 +1,6 @@
 #include "model/GlyphoryDoc.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include "app/AppState.h"
@@ -56,10 +57,15 @@ void CGlyphoryDoc::ChangeModel(const QString& code)
 
 // --- Saving -------------------------------------------------------------------------------------
 
+BOOL CGlyphoryDoc::MustAskName() const
+{
+    return m_bAskNameOnSave || (!m_strPathName.isEmpty() && !m_diskState.known && QFileInfo::exists(m_strPathName));
+}
+
 void CGlyphoryDoc::OnFileSave()
 {
     if (m_strPathName.isEmpty() || !m_strPathName.endsWith(QStringLiteral("glf"), Qt::CaseSensitive) ||
-        m_bAskNameOnSave) {
+        MustAskName()) {
         OnFileSaveAs();
         return;
     }
@@ -73,9 +79,16 @@ void CGlyphoryDoc::OnFileSaveAs()
 
 BOOL CGlyphoryDoc::DoFileSave()
 {
-    if (IsPictureFileName(m_strPathName) || m_bAskNameOnSave)
+    if (IsPictureFileName(m_strPathName) || MustAskName())
         return SaveAsChosenPath();
     return CDocument::DoFileSave();
+}
+
+BOOL CGlyphoryDoc::DoSave(const QString& path, BOOL replace)
+{
+    if (path.isEmpty() && replace)
+        return SaveAsChosenPath();
+    return CDocument::DoSave(path, replace);
 }
 
 BOOL CGlyphoryDoc::SaveAsChosenPath()

@@ -46,6 +46,9 @@ public:
     // The framework's save, except that a document still named after the picture it was made
     // from goes through Save As: the picture is never written over with a face.
     BOOL DoFileSave() override;
+    // Every road that asks for a name (no path, a file that is gone or cannot be written) asks
+    // through Save As.
+    BOOL DoSave(const QString& path, BOOL replace = TRUE) override;
 
     BOOL OpenImageAsDocument(const QString& path);
     // Width and height in pixels of the picture at path, through the kit and "Temp.tif";
@@ -103,6 +106,9 @@ public:
 private:
     void RestoreSnapshot(int index);
     BOOL SaveAsChosenPath();
+    // The path is one the document was given without reading or writing its file (a face made
+    // from a picture) and a file is there: a save asks for a name instead of replacing it.
+    BOOL MustAskName() const;
 };
 
 // Sets the face's size, border size and design area (10 mm around it) from millimetres.

@@ -1,6 +1,5 @@
 #include "platform/Dialog.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
@@ -88,7 +87,7 @@ int RunModal(QDialog& dialog)
     return g_runner->Run(dialog);
 }
 
-CDialog::CDialog(QWidget* parent) : QDialog(parent ? parent : QApplication::activeWindow())
+CDialog::CDialog(QWidget* parent) : QDialog(parent ? parent : DialogParent())
 {
     setModal(true);
     setFont(QFont(QStringLiteral("Arial"), 9));

@@ -3,20 +3,25 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QMainWindow>
 #include <QMessageBox>
 
-namespace {
-
-// The window a box opens over: the active one, or for a splash screen, popup or tool tip, which go
-// away by themselves (and would take the box with them), the window that owns it.
-QWidget* BoxParent()
+QWidget* DialogParent()
 {
     QWidget* window = QApplication::activeWindow();
     while (window && (window->windowType() == Qt::SplashScreen || window->windowType() == Qt::Popup
-                      || window->windowType() == Qt::ToolTip))
+                      || window->windowType() == Qt::ToolTip || !window->isVisible()))
         window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    return window;
+    if (window)
+        return window;
+    // Between two windows (a box just answered, the next not yet open) none is active.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(top) && top->isVisible())
+            return top;
+    return nullptr;
 }
+
+namespace {
 
 // A message box at least as wide as its caption with the title bar's icon and buttons, as a
 // Windows message box is: Qt measures the caption in a font of its own and allows 50 pixels for
@@ -41,7 +46,7 @@ class BoxSink : public MessageSink {
 public:
     int Show(const QString& text, UINT type, const QString& caption) override
     {
-        const std::unique_ptr<QMessageBox> box = MakeMessageBox(text, type, caption, BoxParent());
+        const std::unique_ptr<QMessageBox> box = MakeMessageBox(text, type, caption, DialogParent());
         switch (box->exec()) {
         case QMessageBox::Yes: return IDYES;
         case QMessageBox::No: return IDNO;

@@ -42,6 +42,11 @@ MessageSink& Messages();
 // Installs sink (nullptr restores the default); returns the previous one.
 MessageSink* SetMessageSink(MessageSink* sink);
 
+// The window a message box or dialog opens over: the active one, or for a splash screen, popup or
+// tool tip, which go away by themselves (and would take the dialog with them), and for a window no
+// longer shown, the window that owns it; with none of these, the program's main window.
+QWidget* DialogParent();
+
 // A message box with the application title.
 int AfxMessageBox(const QString& text, UINT type = MB_OK);
 

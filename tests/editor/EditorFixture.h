@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -191,6 +193,16 @@ inline void ExpectTheFieldsAsMade(const CMainFrame& frame)
     for (const QLineEdit* e : {frame.m_editLeft, frame.m_editTop, frame.m_editRight, frame.m_editBottom,
                                frame.m_editCenterX, frame.m_editCenterY, frame.m_editWidth, frame.m_editHeight})
         EXPECT_TRUE(e->text().isEmpty()) << qPrintable(e->text());
+}
+
+// The splash picture in the program folder's Bin, so that the splash opens.
+inline void WriteSplashPicture(const TempProgramFolder& program)
+{
+    QDir(program.Path()).mkpath("Bin");
+    QImage picture(322, 117, QImage::Format_Indexed8);
+    picture.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    picture.fill(0);
+    ASSERT_TRUE(picture.save(program.File("Bin/Splash.bmp"), "BMP"));
 }
 
 // Start-up as the program runs it, with the editor's hooks, for the executable at path;

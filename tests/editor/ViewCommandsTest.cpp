@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "app/Settings.h"
 #include "editor/BorderDlg.h"
 #include "editor/GlyphoryView.h"
+#include "editor/SplashWnd.h"
 #include "output/PrintPrompts.h"
 #include "output/ReserveDlg.h"
 #include "tests/editor/EditorFixture.h"
@@ -879,6 +881,38 @@ TEST_F(ViewOnTheMachine, CtrlTMakesTheFaceOnTheMachineOnce)
     EXPECT_TRUE(sink.shown.empty()) << sink.Texts().join(" | ").toStdString();
     EXPECT_FALSE(QFile::exists(program.File("Thermal.tmp")));
     EXPECT_FALSE(QFile::exists(program.File("Thermal2.tmp")));
+}
+
+// The print dialogs, made without a parent of their own, open over the frame while the splash, the
+// active window then, is up: over the splash they would go when it closes itself.
+TEST_F(ViewOnTheMachine, ThePrintDialogsOpenOverTheFrameWhileTheSplashIsUp)
+{
+    WriteSplashPicture(program);
+    CSplashWnd::SetEnabled(TRUE);
+    CSplashWnd::OpenOnce(frame.get());
+    CSplashWnd::SetEnabled(FALSE);
+    QPointer<QWidget> splash = CSplashWnd::s_pInstance;
+    ASSERT_TRUE(splash);
+    splash->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), splash.data());
+
+    AddItem(Face(), kItemRectangle, {500, 200, 3500, 900}, false)->m_bFill = TRUE;
+    std::vector<QWidget*> parents;
+    const std::function<int(QDialog&)> answer = dialogs.answer;
+    dialogs.answer = [&](QDialog& d) {
+        parents.push_back(d.parentWidget());
+        return answer(d);
+    };
+    frame->UpdateCmdUI();
+    frame->OnCommand(ID_THERMAL_PRINT);
+    EXPECT_EQ(machine.Rasters().size(), 1u);
+    ASSERT_EQ(parents.size(), 2u);  // the print mode and the tray prompt
+    for (QWidget* parent : parents)
+        EXPECT_EQ(parent, frame.get());
+    if (splash)
+        static_cast<CSplashWnd*>(splash.data())->DestroyWindow();
+    Flush();
 }
 
 TEST_F(ViewOnTheMachine, ReserveKeyListsTheFacesInTheReserveWindow)

@@ -534,7 +534,10 @@ TEST_F(GlyphoryDoc, TheSaveQuestionInEachLanguage)
         dialogs.answers = {};
         EXPECT_FALSE(doc->SaveModified());
         EXPECT_EQ(sink.Texts(), QStringList{"Save changes to M54?"});
-        EXPECT_EQ(dialogs.shown.back().m_strFileName, "M54.glf");
+        // The program's own Save As, as File > Save As shows it.
+        EXPECT_EQ(dialogs.shown.back().m_strFileName, "M54");
+        EXPECT_EQ(dialogs.shown.back().m_strFilter, "GLF file(*.glf)|*.glf||");
+        EXPECT_TRUE(dialogs.shown.back().m_strTitle.isEmpty());
         manager.CloseAllDocuments();
     }
     // Nothing is asked about an unmodified document.
