@@ -88,8 +88,11 @@ QString FindModelForPicture(int width, int height, const QString& fileName)
 BOOL CGlyphoryDoc::OpenImageAsDocument(const QString& path)
 {
     const SIZE size = GetImagePixelSize(path);
-    if (size.cx == 0 || size.cy == 0)
+    if (size.cx == 0 || size.cy == 0) {
+        // Nothing opens: the operator hears why, as for a picture that fits no model.
+        ReportNotImported();
         return FALSE;
+    }
     const QString code = FindModelForPicture(size.cx, size.cy, path);
     const CStampModel* model = code.isEmpty() ? nullptr : FindStampModel(code);
     if (!model) {

@@ -147,12 +147,12 @@ BOOL CStamper::AddResourceBitmap(int id)
 
 BOOL CStamper::AddDotCheckPattern() { return AddResourceBitmap(kBitmapDotCheck); }
 
-namespace {
-
 void ReportNotImported()
 {
     AfxMessageBox(QStringLiteral("This file cannot be imported!"), MB_OK);
 }
+
+namespace {
 
 // The image item of a TIFF file at its own resolution (600 dpi when it has none), or null with
 // the message when the file cannot be read as a picture.

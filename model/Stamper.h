@@ -19,6 +19,9 @@ class CDC;
 #define MK_CONTROL 0x0008
 #endif
 
+// "This file cannot be imported!": a picture file the kit cannot read or convert.
+void ReportNotImported();
+
 class CStamper : public CObject {
 public:
     CStamper();

@@ -847,7 +847,7 @@ TEST_F(ViewInput, UndoDuringADragEndsTheDrag)
     // A thin bar, current, then a rectangle being drawn: Ctrl+Z before the release takes the new
     // rectangle back, and the release leaves the bar alone although it is smaller than a new item
     // may be.
-    CItem* bar = AddShape(kItemRectangle, {300, 300, 2000, 330}, true);
+    AddShape(kItemRectangle, {300, 300, 2000, 330}, true);
     ClearHistory();
     View()->m_nMode = kModeRectangleTool;
     Press({1000, 500});

@@ -67,8 +67,9 @@ TEST(WorkFiles, EachEditionHasItsOwnAndTheStandardKeepsTheProgramFolders)
             EXPECT_EQ(c.path(), e.folder + QLatin1String(c.name)) << "edition " << e.edition;
         // Made when first needed, so that the file can be written.
         EXPECT_TRUE(QFileInfo(e.folder).isDir()) << "edition " << e.edition;
-        if (e.edition == kEditionStandard)
+        if (e.edition == kEditionStandard) {
             EXPECT_EQ(QDir(program.Path()).entryList({QStringLiteral("*.work")}, QDir::Dirs), QStringList());
+        }
     }
 }
 

@@ -306,8 +306,8 @@ TEST_F(PictureDocument, PicturesWithoutAModelSayWhyAndUnreadableOnesOpenNothing)
         QString message;
     } cases[] = {
         {"odd size.bmp", "No stamp model fits " + File("odd size.bmp") + " (500 x 500 pixels)."},
-        {"broken.jpg", QString()},
-        {"missing.tif", QString()},
+        {"broken.jpg", "This file cannot be imported!"},
+        {"missing.tif", "This file cannot be imported!"},
         {"pipe.jpg", "Access to " + File("pipe.jpg") + " was denied."},
     };
     for (const Case& c : cases) {
@@ -330,7 +330,7 @@ TEST_F(PictureDocument, PicturesWithoutAModelSayWhyAndUnreadableOnesOpenNothing)
     EXPECT_EQ(CGlyphoryDoc::GetImagePixelSize(File("png inside.bmp")), SIZE{});
     manager.CloseAllDocuments();
     EXPECT_EQ(Open(File("png inside.bmp")), nullptr);
-    EXPECT_TRUE(sink.shown.empty());
+    EXPECT_EQ(sink.Texts(), QStringList {QStringLiteral("This file cannot be imported!")});
 }
 
 TEST_F(PictureDocument, SavingNeverWritesOverThePicture)
