@@ -11,12 +11,12 @@
 
 CMDIChildWnd::CMDIChildWnd(CDocument& document, QWidget* view) : m_pDocument(&document)
 {
-    // Ctrl+F4 closes a document window, as on Windows, wherever the platform's close key is another
-    // (Ctrl+W under X11).
+    // The frame's Ctrl+F4 closes a document window wherever the keyboard is, as on Windows; the
+    // window's own close key (Ctrl+W under X11) would shadow it inside the window.
     if (QMenu* menu = systemMenu())
         for (QAction* action : menu->actions())
             if (!action->shortcuts().isEmpty() && action->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close))
-                action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+                action->setShortcuts({});
     setWidget(view);
     view->setFocusPolicy(Qt::StrongFocus);
     m_pDocumentView = dynamic_cast<CDocumentView*>(view);

@@ -884,6 +884,26 @@ void CMainFrame::CreateAccelerators()
         addAction(action);
         m_accelerators.push_back(action);
     }
+    // The MDI frame's own keys for its document windows, wherever in the frame the keyboard is:
+    // Ctrl+F4 closes the active one (with its save question), Ctrl+F6 and Ctrl+Shift+F6 go on to the
+    // next or the one before.
+    const auto frameKey = [this](QKeySequence key, auto act) {
+        auto* action = new QAction(this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, act] {
+            if (m_mdiArea)
+                act(*m_mdiArea);
+        });
+        addAction(action);
+    };
+    frameKey(QKeySequence(Qt::CTRL | Qt::Key_F4), [](QMdiArea& area) {
+        if (QMdiSubWindow* window = area.activeSubWindow())
+            window->close();
+    });
+    frameKey(QKeySequence(Qt::CTRL | Qt::Key_F6), [](QMdiArea& area) { area.activateNextSubWindow(); });
+    frameKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+             [](QMdiArea& area) { area.activatePreviousSubWindow(); });
 }
 
 void CMainFrame::ReloadLanguageResources()

@@ -389,7 +389,7 @@ TEST_F(MainFrameTest, ClosingTheMaximisedWindowLeavesTheNextOneMaximised)
     frame->resize(1200, 800);
     frame->show();
     frame->activateWindow();
-    const char* const names[] = {"first.glf", "second.glf", "third.glf"};
+    const char* const names[] = {"first.glf", "second.glf", "third.glf", "fourth.glf"};
     for (const char* name : names) {
         CGlyphoryDoc* doc = NewDocument();
         ASSERT_TRUE(doc);
@@ -405,7 +405,7 @@ TEST_F(MainFrameTest, ClosingTheMaximisedWindowLeavesTheNextOneMaximised)
         EXPECT_EQ(frame->windowTitle().toStdString(), std::string("Inkrune Thermal Machine - [") + name + "]");
         EXPECT_TRUE(active->GetActiveView()->hasFocus()) << name;
     };
-    expectMaximised("third.glf");
+    expectMaximised("fourth.glf");
 
     // File > Close, as the menu's entry runs it.
     QAction* close = nullptr;
@@ -416,10 +416,17 @@ TEST_F(MainFrameTest, ClosingTheMaximisedWindowLeavesTheNextOneMaximised)
     close->trigger();
     Flush();
     QApplication::processEvents();
-    expectMaximised("second.glf");
+    expectMaximised("third.glf");
 
     // Ctrl+F4 in the view, which has the keyboard, closes its window.
     QTest::keyClick(frame->MDIGetActive()->GetActiveView(), Qt::Key_F4, Qt::ControlModifier);
+    Flush();
+    QApplication::processEvents();
+    expectMaximised("second.glf");
+
+    // So does Ctrl+F4 while a bar's list has the keyboard, as the MDI frame takes it anywhere.
+    frame->m_comboModel->setFocus();
+    QTest::keyClick(frame->m_comboModel, Qt::Key_F4, Qt::ControlModifier);
     Flush();
     QApplication::processEvents();
     expectMaximised("first.glf");
@@ -429,6 +436,39 @@ TEST_F(MainFrameTest, ClosingTheMaximisedWindowLeavesTheNextOneMaximised)
     frame->UpdateCmdUI();
     EXPECT_EQ(frame->MDIGetActive(), nullptr);
     EXPECT_EQ(frame->windowTitle(), "Inkrune Thermal Machine");
+}
+
+// Ctrl+F6 and Ctrl+Shift+F6 go on to the next document window and back, from the view or while a
+// bar's list has the keyboard.
+TEST_F(MainFrameTest, CtrlF6GoesOnToTheNextDocumentWindowFromAnywhereInTheFrame)
+{
+    frame->show();
+    frame->activateWindow();
+    for (const char* name : {"first.glf", "second.glf", "third.glf"}) {
+        CGlyphoryDoc* doc = NewDocument();
+        ASSERT_TRUE(doc);
+        doc->SetTitle(QString::fromLatin1(name));
+    }
+    QApplication::processEvents();
+    const auto active = [&] {
+        CMDIChildWnd* window = frame->MDIGetActive();
+        return window ? window->GetDocument()->GetTitle().toStdString() : std::string();
+    };
+    ASSERT_EQ(active(), "third.glf");
+    QTest::keyClick(frame->MDIGetActive()->GetActiveView(), Qt::Key_F6, Qt::ControlModifier);
+    QApplication::processEvents();
+    const std::string next = active();
+    EXPECT_NE(next, "third.glf");
+    EXPECT_FALSE(next.empty());
+    frame->m_comboModel->setFocus();
+    QTest::keyClick(frame->m_comboModel, Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(active(), "third.glf");
+    frame->m_comboModel->setFocus();
+    QTest::keyClick(frame->m_comboModel, Qt::Key_F6, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_NE(active(), "third.glf");
+    EXPECT_FALSE(active().empty());
 }
 
 // While the model picker runs for File New, the face is not there yet: no button shows its state.
