@@ -206,6 +206,9 @@ private:
     // Where a wide pen's straight line from `from` to `to` ends when it is drawn solid (its dashes
     // then cleared), else `to`.
     static QPointF SolidWhereCapsCloseTheGaps(PenState& pen, QPointF from, QPointF to);
+    // A wide pen's line far longer than any target cut to the part that can reach box; false when
+    // none can.
+    static bool ClipWide(const RECT& box, PenState& pen, QPointF& from, QPointF& to);
     void ThinOutline(const gdi::Region& region, const PenState& pen);
     BOOL Blit(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, int srcWidth,
         int srcHeight, DWORD rop);

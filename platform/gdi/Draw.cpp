@@ -13,14 +13,13 @@ enum FigureKind { kRectangle, kEllipse, kRoundRect, kPie, kArc };
 
 constexpr int kMaxFigure = 32767;
 
-// The segment clipped to box (Liang-Barsky), for one-pixel lines far longer than any target;
-// false when nothing of it is inside.
-bool ClipLong(const RECT& box, POINT& a, POINT& b)
+// The part [t0, t1] of the segment from (x0, y0) by (dx, dy) inside the box (Liang-Barsky); false
+// when nothing of it is.
+bool ClipSegment(double left, double top, double right, double bottom, double x0, double y0, double dx,
+    double dy, double& t0, double& t1)
 {
-    long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
-    if (std::max(std::llabs(dx), std::llabs(dy)) <= 65536)
-        return true;
-    double t0 = 0, t1 = 1;
+    t0 = 0;
+    t1 = 1;
     auto edge = [&](double p, double q) {
         if (p == 0)
             return q >= 0;
@@ -31,9 +30,19 @@ bool ClipLong(const RECT& box, POINT& a, POINT& b)
             t1 = std::min(t1, t);
         return t0 <= t1;
     };
-    double x0 = a.x, y0 = a.y;
-    if (!edge(-double(dx), x0 - (box.left - 1)) || !edge(double(dx), (box.right + 1) - x0)
-        || !edge(-double(dy), y0 - (box.top - 1)) || !edge(double(dy), (box.bottom + 1) - y0))
+    return edge(-dx, x0 - left) && edge(dx, right - x0) && edge(-dy, y0 - top) && edge(dy, bottom - y0);
+}
+
+// The segment clipped to box, for one-pixel lines far longer than any target; false when nothing of
+// it is inside.
+bool ClipLong(const RECT& box, POINT& a, POINT& b)
+{
+    long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
+    if (std::max(std::llabs(dx), std::llabs(dy)) <= 65536)
+        return true;
+    double x0 = a.x, y0 = a.y, t0, t1;
+    if (!ClipSegment(box.left - 1, box.top - 1, box.right + 1, box.bottom + 1, x0, y0, double(dx), double(dy),
+            t0, t1))
         return false;
     POINT na {LONG(std::lround(x0 + t0 * dx)), LONG(std::lround(y0 + t0 * dy))};
     POINT nb {LONG(std::lround(x0 + t1 * dx)), LONG(std::lround(y0 + t1 * dy))};
@@ -78,6 +87,7 @@ struct CDC::PenState {
     Qt::PenCapStyle cap = Qt::RoundCap;
     Qt::PenJoinStyle join = Qt::RoundJoin;
     std::vector<double> dashes;  // wide pens: on, off, ... in device pixels
+    double dashOffset = 0;  // wide pens: where in the pattern the stroke starts, in device pixels
     std::vector<int> thinPattern;  // one-pixel pens: on, off, ... in pixels
     gdi::Paint paint;
     std::unique_ptr<gdi::PatternTile> tile;
@@ -176,6 +186,7 @@ void CDC::StrokePath(const QPainterPath& path, const PenState& pen)
         for (double d : pen.dashes)
             dashes.push_back(std::max(d, 0.01) / pen.width);
         stroker.setDashPattern(dashes);
+        stroker.setDashOffset(pen.dashOffset / pen.width);
     }
     gdi::PolygonFill fill;
     fill.SetBounds(raster.Box());
@@ -240,12 +251,40 @@ BOOL CDC::LineTo(int x, int y)
             gdi::ThinLine(raster, a.x, a.y, b.x, b.y, pen.paint, &m_lineStyle);
         return TRUE;
     }
-    const QPointF from(a.x + 0.5, a.y + 0.5), to(b.x + 0.5, b.y + 0.5);
+    QPointF from(a.x + 0.5, a.y + 0.5), to(b.x + 0.5, b.y + 0.5);
+    to = SolidWhereCapsCloseTheGaps(pen, from, to);
+    if (!ClipWide(gdi::Raster(Target(), Clip()).Box(), pen, from, to))
+        return TRUE;
     QPainterPath path;
     path.moveTo(from);
-    path.lineTo(SolidWhereCapsCloseTheGaps(pen, from, to));
+    path.lineTo(to);
     StrokePath(path, pen);
     return TRUE;
+}
+
+bool CDC::ClipWide(const RECT& box, PenState& pen, QPointF& from, QPointF& to)
+{
+    // A damaged document's line, hundreds of millions of pixels long, would stroke every dash of it.
+    // Only what lies within a pen's width of the target can reach it; cut ends and their caps stay
+    // outside, and the dashes keep their places through the pattern's offset.
+    const double dx = to.x() - from.x(), dy = to.y() - from.y();
+    if (std::max(std::abs(dx), std::abs(dy)) <= 65536)
+        return true;
+    const double margin = pen.width + 2;
+    double t0, t1;
+    if (!ClipSegment(box.left - margin, box.top - margin, box.right + margin, box.bottom + margin, from.x(),
+            from.y(), dx, dy, t0, t1))
+        return false;
+    if (!pen.dashes.empty()) {
+        double period = 0;
+        for (double d : pen.dashes)
+            period += std::max(d, 0.01);  // as the stroke takes them
+        pen.dashOffset = std::fmod(pen.dashOffset + t0 * std::hypot(dx, dy), period);
+    }
+    const QPointF origin = from;
+    from = QPointF(origin.x() + t0 * dx, origin.y() + t0 * dy);
+    to = QPointF(origin.x() + t1 * dx, origin.y() + t1 * dy);
+    return true;
 }
 
 QPointF CDC::SolidWhereCapsCloseTheGaps(PenState& pen, QPointF from, QPointF to)

@@ -242,27 +242,37 @@ void PolygonFill::Runs(const std::vector<const Edge*>& active, double y, FillRul
         double x;
         int w;
     };
+    // Whatever lies beyond the bounds (with the margins the readers of the runs take) is cut: the
+    // crossings before them only count towards the winding, those after them not at all. A
+    // damaged document's figure can cross every row tens of thousands of times far outside.
+    const double first = (double(m_bounds.left) - 2) * scale, last = (double(m_bounds.right) + 3) * scale;
+    auto inside = [rule](int wind) { return rule == FillRule::Winding ? wind != 0 : (wind & 1) != 0; };
     thread_local std::vector<Cross> xs;
     xs.clear();
+    int wind = 0;
     for (const Edge* e : active) {
         if (y < e->y0 || y >= e->y1)
             continue;
-        double x = e->x0 + (y - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0);
-        xs.push_back({x * scale, e->winding});
+        double x = (e->x0 + (y - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0)) * scale;
+        if (x < first)
+            wind += e->winding;
+        else if (x < last)
+            xs.push_back({x, e->winding});
     }
     std::sort(xs.begin(), xs.end(), [](const Cross& a, const Cross& b) { return a.x < b.x; });
     runs.clear();
-    int wind = 0;
-    double start = 0;
+    double start = first;
     for (const Cross& c : xs) {
-        bool before = rule == FillRule::Winding ? wind != 0 : (wind & 1) != 0;
+        bool before = inside(wind);
         wind += c.w;
-        bool after = rule == FillRule::Winding ? wind != 0 : (wind & 1) != 0;
+        bool after = inside(wind);
         if (!before && after)
             start = c.x;
         else if (before && !after)
             runs.emplace_back(start, c.x);
     }
+    if (inside(wind))
+        runs.emplace_back(start, last);
 }
 
 template <class F> void PolygonFill::Sweep(int subSamples, FillRule rule, F&& onSample) const

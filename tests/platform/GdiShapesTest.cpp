@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/gdi/Raster.h"
 #include "tests/platform/GdiTestUtil.h"
 
 namespace {
@@ -220,6 +226,110 @@ TEST(GdiShapes, OnePixelLinesThatLeaveTheBitmapKeepTheirPixelsAndPattern)
                 for (int x = 0; x < window.Width(); ++x)
                     ASSERT_EQ(window.Black(x, y), big.Black(x + ox, y + oy))
                         << style << " " << k.a.x << "," << k.a.y << " at " << x << "," << y;
+        }
+    }
+}
+
+TEST(GdiShapes, WideDashedLinesFarLongerThanAnyTargetKeepTheirPixelsAndDashes)
+{
+    // A wide dashed line from s that ends a million pixels away, or starts 28,800 steps back (a whole
+    // number of dash periods), shows the pixels of the same line ending a few thousand pixels away.
+    struct Case {
+        POINT s, d;  // d a step of whole length
+    } cases[] = {
+        {{-10, 2}, {4, 3}},     // shallow, down to the right
+        {{50, -8}, {-5, 12}},   // steep, down to the left
+        {{-6, 40}, {24, -7}},   // shallow, upwards
+        {{45, 20}, {-12, -5}},  // right to left
+    };
+    LOGBRUSH lb {BS_SOLID, 0, nullptr};
+    for (DWORD style : {DWORD(PS_DASH | PS_ENDCAP_FLAT), DWORD(PS_DASHDOT | PS_ENDCAP_ROUND)}) {
+        for (const Case& k : cases) {
+            auto at = [&](long long n) {
+                return POINT {LONG(k.s.x + n * k.d.x), LONG(k.s.y + n * k.d.y)};
+            };
+            const std::pair<POINT, POINT> lines[] = {{k.s, at(2000)}, {k.s, at(100000)}, {at(-28800), at(2000)}};
+            std::vector<std::string> shown;
+            for (const auto& [from, to] : lines) {
+                Canvas c(40, 30);
+                CPen pen;
+                ASSERT_TRUE(pen.ExtCreatePen(PS_GEOMETRIC | style, 6, &lb, 0, nullptr));
+                c.dc.SelectObject(&pen);
+                c.dc.MoveTo(from.x, from.y);
+                c.dc.LineTo(to.x, to.y);
+                c.dc.SelectStockObject(BLACK_PEN);
+                std::string pixels;
+                for (int y = 0; y < c.Height(); ++y)
+                    for (int x = 0; x < c.Width(); ++x)
+                        pixels += c.Black(x, y) ? '#' : '.';
+                shown.push_back(pixels);
+            }
+            ASSERT_NE(shown[0].find('#'), std::string::npos);
+            ASSERT_NE(shown[0].find('.'), std::string::npos);
+            // Dash ends and sides pass exactly through pixel centres here, where rounding may take or
+            // leave a pixel: only pixels whose four neighbours share their colour count.
+            auto differ = [&](const std::string& other) {
+                const int w = 40, h = 30;
+                int n = 0;
+                for (int y = 1; y + 1 < h; ++y)
+                    for (int x = 1; x + 1 < w; ++x) {
+                        const std::string& r = shown[0];
+                        char here = r[size_t(y * w + x)];
+                        if (r[size_t(y * w + x - 1)] == here && r[size_t(y * w + x + 1)] == here
+                            && r[size_t(y * w + x - w)] == here && r[size_t(y * w + x + w)] == here)
+                            n += other[size_t(y * w + x)] != here;
+                    }
+                return n;
+            };
+            EXPECT_EQ(differ(shown[1]), 0) << style << " " << k.d.x << "," << k.d.y << ": far end cut";
+            EXPECT_EQ(differ(shown[2]), 0) << style << " " << k.d.x << "," << k.d.y << ": start cut";
+        }
+    }
+}
+
+TEST(GdiShapes, FillsCutToTheTargetKeepEveryPixelOfIt)
+{
+    // Figures crossing every row far left and right of a 40 x 30 target, a hole and figures across
+    // its edges: cut to the target, the fill covers exactly the pixels (and samples) it covers uncut.
+    const RECT box {0, 0, 40, 30};
+    auto figures = [](gdi::PolygonFill& fill, int teeth) {
+        fill.AddPolygon({{-2e4, -5}, {2e4, -5}, {2e4, 35}, {-2e4, 35}});
+        fill.AddPolygon({{10, 8}, {10, 20}, {25, 20}, {25, 8}});
+        for (int i = 0; i < teeth; ++i) {
+            const double l = -1e4 - i * 10.0, r = 1e4 + i * 10.0;
+            std::vector<QPointF> left {{l, -10}, {l + 3, -10}, {l + 1003, 40}, {l + 1000, 40}};
+            std::vector<QPointF> right {{r, -10}, {r - 1000, 40}, {r - 997, 40}, {r + 3, -10}};
+            if (i % 2)
+                std::reverse(left.begin(), left.end());
+            fill.AddPolygon(left);
+            fill.AddPolygon(right);
+        }
+        fill.AddPolygon({{-30, 2}, {15, 12.5}, {-30, 25}});
+        fill.AddPolygon({{30.2, 1}, {30.2, 28}, {80, 15}});
+    };
+    for (int teeth : {4, 5}) {
+        for (gdi::FillRule rule : {gdi::FillRule::Winding, gdi::FillRule::OddEven}) {
+            gdi::PolygonFill cut, whole;
+            figures(cut, teeth);
+            figures(whole, teeth);
+            cut.SetBounds(box);
+            const gdi::Region a = cut.ToRegion(rule), b = whole.ToRegion(rule);
+            int inside = 0;
+            for (int y = box.top; y < box.bottom; ++y)
+                for (int x = box.left; x < box.right; ++x) {
+                    inside += b.Contains(x, y);
+                    ASSERT_EQ(a.Contains(x, y), b.Contains(x, y)) << teeth << " teeth, " << x << "," << y;
+                }
+            EXPECT_GT(inside, 0);
+            EXPECT_LT(inside, 40 * 30);
+            std::map<std::pair<int, int>, int> samples[2];
+            for (int i : {0, 1})
+                (i ? whole : cut).Coverage(rule, [&](int y, int x0, const std::uint8_t* c, int n) {
+                    for (int x = x0; x < x0 + n; ++x)
+                        if (x >= box.left && x < box.right && y >= box.top && y < box.bottom && c[x - x0])
+                            samples[i][{x, y}] = c[x - x0];
+                });
+            EXPECT_EQ(samples[0], samples[1]) << teeth << " teeth";
         }
     }
 }
