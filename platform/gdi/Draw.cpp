@@ -2,6 +2,7 @@
 #include <QPainterPathStroker>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Raster.h"
@@ -12,6 +13,10 @@ namespace {
 enum FigureKind { kRectangle, kEllipse, kRoundRect, kPie, kArc };
 
 constexpr int kMaxFigure = 32767;
+// Lines longer than this along either axis are cut to the target before they are drawn.
+constexpr int kLongLine = 65536;
+// The shortest dash or gap a wide pen's stroke takes; a user style's 0 becomes this.
+constexpr double kLeastDash = 0.01;
 
 // The part [t0, t1] of the segment from (x0, y0) by (dx, dy) inside the box (Liang-Barsky); false
 // when nothing of it is.
@@ -38,7 +43,7 @@ bool ClipSegment(double left, double top, double right, double bottom, double x0
 bool ClipLong(const RECT& box, POINT& a, POINT& b)
 {
     long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
-    if (std::max(std::llabs(dx), std::llabs(dy)) <= 65536)
+    if (std::max(std::llabs(dx), std::llabs(dy)) <= kLongLine)
         return true;
     double x0 = a.x, y0 = a.y, t0, t1;
     if (!ClipSegment(box.left - 1, box.top - 1, box.right + 1, box.bottom + 1, x0, y0, double(dx), double(dy),
@@ -86,7 +91,7 @@ struct CDC::PenState {
     bool insideFrame = false;
     Qt::PenCapStyle cap = Qt::RoundCap;
     Qt::PenJoinStyle join = Qt::RoundJoin;
-    std::vector<double> dashes;  // wide pens: on, off, ... in device pixels
+    std::vector<double> dashes;  // wide pens: on, off, ... in device pixels, each at least kLeastDash
     double dashOffset = 0;  // wide pens: where in the pattern the stroke starts, in device pixels
     std::vector<int> thinPattern;  // one-pixel pens: on, off, ... in pixels
     gdi::Paint paint;
@@ -151,8 +156,8 @@ CDC::PenState CDC::DevicePen() const
             if (s.thin)
                 s.thinPattern.push_back(std::max(1, geometric ? ToDeviceWidth(int(e)) : int(e)));
             else
-                s.dashes.push_back(std::max(
-                    0.0, double(e) * std::abs(double(m_viewportExt.cx)) / std::abs(double(m_windowExt.cx))));
+                s.dashes.push_back(std::max(kLeastDash,
+                    double(e) * std::abs(double(m_viewportExt.cx)) / std::abs(double(m_windowExt.cx))));
         }
         if (!s.dashes.empty() && s.dashes.size() % 2)
             s.dashes.insert(s.dashes.end(), s.dashes.begin(), s.dashes.end());
@@ -184,7 +189,7 @@ void CDC::StrokePath(const QPainterPath& path, const PenState& pen)
     if (!pen.dashes.empty()) {
         QList<qreal> dashes;
         for (double d : pen.dashes)
-            dashes.push_back(std::max(d, 0.01) / pen.width);
+            dashes.push_back(d / pen.width);
         stroker.setDashPattern(dashes);
         stroker.setDashOffset(pen.dashOffset / pen.width);
     }
@@ -268,7 +273,7 @@ bool CDC::ClipWide(const RECT& box, PenState& pen, QPointF& from, QPointF& to)
     // Only what lies within a pen's width of the target can reach it; cut ends and their caps stay
     // outside, and the dashes keep their places through the pattern's offset.
     const double dx = to.x() - from.x(), dy = to.y() - from.y();
-    if (std::max(std::abs(dx), std::abs(dy)) <= 65536)
+    if (std::max(std::abs(dx), std::abs(dy)) <= kLongLine)
         return true;
     const double margin = pen.width + 2;
     double t0, t1;
@@ -276,9 +281,7 @@ bool CDC::ClipWide(const RECT& box, PenState& pen, QPointF& from, QPointF& to)
             from.y(), dx, dy, t0, t1))
         return false;
     if (!pen.dashes.empty()) {
-        double period = 0;
-        for (double d : pen.dashes)
-            period += std::max(d, 0.01);  // as the stroke takes them
+        const double period = std::accumulate(pen.dashes.begin(), pen.dashes.end(), 0.0);
         pen.dashOffset = std::fmod(pen.dashOffset + t0 * std::hypot(dx, dy), period);
     }
     const QPointF origin = from;
@@ -294,13 +297,11 @@ QPointF CDC::SolidWhereCapsCloseTheGaps(PenState& pen, QPointF from, QPointF to)
     // solid from its first dash to its last, instead of flattening every dash's huge caps.
     if (pen.dashes.empty() || pen.cap != Qt::RoundCap)
         return to;
-    std::vector<double> pattern;
     double period = 0, widestGap = 0;
     for (size_t i = 0; i < pen.dashes.size(); ++i) {
-        pattern.push_back(std::max(pen.dashes[i], 0.01));  // as the stroke takes them
-        period += pattern.back();
+        period += pen.dashes[i];
         if (i % 2)
-            widestGap = std::max(widestGap, pattern.back());
+            widestGap = std::max(widestGap, pen.dashes[i]);
     }
     const double length = std::hypot(to.x() - from.x(), to.y() - from.y()), radius = pen.width / 2;
     // A scallop between two caps is gap² / (8 radius) deep.
@@ -308,10 +309,10 @@ QPointF CDC::SolidWhereCapsCloseTheGaps(PenState& pen, QPointF from, QPointF to)
         return to;
     // The end of the last dash that starts before the line's end.
     double start = std::max(0.0, std::floor(length / period) - 1) * period, lastEnd = 0;
-    for (size_t i = 0; start < length; i = (i + 1) % pattern.size()) {
+    for (size_t i = 0; start < length; i = (i + 1) % pen.dashes.size()) {
         if (i % 2 == 0)
-            lastEnd = std::min(start + pattern[i], length);
-        start += pattern[i];
+            lastEnd = std::min(start + pen.dashes[i], length);
+        start += pen.dashes[i];
     }
     pen.dashes.clear();
     const double t = length > 0 ? lastEnd / length : 0;
