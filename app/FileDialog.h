@@ -9,6 +9,8 @@
 
 #include "platform/win.h"
 
+class QFileDialog;
+
 enum : DWORD {
     OFN_OVERWRITEPROMPT = 0x00000002,
     OFN_HIDEREADONLY = 0x00000004,
@@ -40,7 +42,6 @@ public:
 
 // In a right-to-left interface, Qt's file dialog shows its paths and its lists of names, sizes,
 // types and dates as left-to-right data (LeftToRightText); nothing changes otherwise.
-class QFileDialog;
 void KeepFileDialogDataLeftToRight(QFileDialog& dialog);
 
 // Shows a file dialog; returns IDOK after setting dialog.m_strPathName, or IDCANCEL.
@@ -55,7 +56,6 @@ FileDialogRunner* SetFileDialogRunner(FileDialogRunner* runner);
 
 // Gives Qt's dialog what d proposes: mode, title, default extension, overwrite question, the
 // filter (each description shown as written), the folder and the name.
-class QFileDialog;
 void PrepareFileDialog(QFileDialog& dialog, const CFileDialog& d);
 // Qt's dialog for d as the program shows it, over DialogParent(), not yet shown.
 std::unique_ptr<QFileDialog> MakeFileDialog(const CFileDialog& d);

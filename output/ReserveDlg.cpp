@@ -158,8 +158,8 @@ QString CReserveDlg::NextReservePath() const
 {
     const QStringList used = Entries();
     for (int n = 1; n <= kReserveSlots; ++n)
-        if (!used.contains(ReserveFilePath(n)))
-            return ReserveFilePath(n);
+        if (const QString path = ReserveFilePath(n); !used.contains(path))
+            return path;
     return ReserveFilePath(m_nNextSlot);
 }
 

@@ -258,26 +258,22 @@ TEST(GdiShapes, WideDashedLinesFarLongerThanAnyTargetKeepTheirPixelsAndDashes)
                 c.dc.MoveTo(from.x, from.y);
                 c.dc.LineTo(to.x, to.y);
                 c.dc.SelectStockObject(BLACK_PEN);
-                std::string pixels;
-                for (int y = 0; y < c.Height(); ++y)
-                    for (int x = 0; x < c.Width(); ++x)
-                        pixels += c.Black(x, y) ? '#' : '.';
-                shown.push_back(pixels);
+                shown.push_back(c.Ascii());
             }
             ASSERT_NE(shown[0].find('#'), std::string::npos);
             ASSERT_NE(shown[0].find('.'), std::string::npos);
             // Dash ends and sides pass exactly through pixel centres here, where rounding may take or
             // leave a pixel: only pixels whose four neighbours share their colour count.
             auto differ = [&](const std::string& other) {
-                const int w = 40, h = 30;
+                const int w = 40, h = 30, row = w + 1;  // Ascii ends each row with '\n'
                 int n = 0;
                 for (int y = 1; y + 1 < h; ++y)
                     for (int x = 1; x + 1 < w; ++x) {
                         const std::string& r = shown[0];
-                        char here = r[size_t(y * w + x)];
-                        if (r[size_t(y * w + x - 1)] == here && r[size_t(y * w + x + 1)] == here
-                            && r[size_t(y * w + x - w)] == here && r[size_t(y * w + x + w)] == here)
-                            n += other[size_t(y * w + x)] != here;
+                        char here = r[size_t(y * row + x)];
+                        if (r[size_t(y * row + x - 1)] == here && r[size_t(y * row + x + 1)] == here
+                            && r[size_t(y * row + x - row)] == here && r[size_t(y * row + x + row)] == here)
+                            n += other[size_t(y * row + x)] != here;
                     }
                 return n;
             };
