@@ -25,17 +25,14 @@ constexpr double kPixelsPerUnitY = 16.0 / 8.0;
 
 int Round(double v) { return int(std::lround(v)); }
 
-// Swallows the wheel over its control while the control has no focus.
+// Swallows the wheel over the control it watches while the control has no focus.
 class WheelWithFocusFilter : public QObject {
 public:
-    explicit WheelWithFocusFilter(QWidget* control) : QObject(control), m_control(control) {}
-    bool eventFilter(QObject*, QEvent* event) override
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        return event->type() == QEvent::Wheel && !m_control->hasFocus();
+        return event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus();
     }
-
-private:
-    QWidget* m_control;
 };
 
 }  // namespace
