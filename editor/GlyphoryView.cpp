@@ -400,7 +400,7 @@ bool CGlyphoryView::PrepareNextZoomStep()
 {
     const CStamper* face = GetFace();
     // A later paint at another mapping schedules its own steps.
-    if (!face || m_zoomStepsToDraw.empty() || !(CurrentMapping() == m_zoomStepsFor))
+    if (!face || m_zoomStepsToDraw.empty() || CurrentMapping() != m_zoomStepsFor)
         return false;
     // A drag repaints at once: its pointer does not wait for drawings ahead.
     if (m_bCaptured) {

@@ -42,10 +42,7 @@ struct ViewMapping {
     int zoom = -1;
     QSize client;
     POINT scroll {0, 0};
-    bool operator==(const ViewMapping& other) const
-    {
-        return zoom == other.zoom && client == other.client && scroll.x == other.scroll.x && scroll.y == other.scroll.y;
-    }
+    bool operator==(const ViewMapping&) const = default;
 };
 
 class CGlyphoryView : public QAbstractScrollArea, public CDocumentView, public CCmdTarget {

@@ -420,6 +420,12 @@ constexpr char kRecentEntryProperty[] = "recentEntry";
 constexpr char kWindowEntryProperty[] = "windowEntry";
 constexpr size_t kWindowEntries = 9;
 
+// A command of the Window menu's entries of the document windows.
+bool IsWindowEntry(UINT id)
+{
+    return id >= AFX_IDM_FIRST_MDICHILD && id < AFX_IDM_FIRST_MDICHILD + kWindowEntries;
+}
+
 // Qt lays the program out right to left when the language's translation says "RTL" here.
 [[maybe_unused]] constexpr const char* kLayoutDirection[] = {
     QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION")};
@@ -857,6 +863,13 @@ std::vector<CMDIChildWnd*> CMainFrame::DocumentWindows() const
     return windows;
 }
 
+CMDIChildWnd* CMainFrame::WindowOfEntry(UINT id) const
+{
+    const std::vector<CMDIChildWnd*> windows = DocumentWindows();
+    const size_t index = id - AFX_IDM_FIRST_MDICHILD;
+    return index < windows.size() ? windows[index] : nullptr;
+}
+
 void CMainFrame::RebuildWindowEntries(QMenu* menu)
 {
     if (!RemoveGeneratedEntries(menu, kWindowEntryProperty, ID_WINDOW_TILE_HORZ))
@@ -1043,10 +1056,9 @@ BOOL CMainFrame::OnCmdMsg(UINT id)
         OnLabelButton(id);
         return TRUE;
     }
-    if (id >= AFX_IDM_FIRST_MDICHILD && id < AFX_IDM_FIRST_MDICHILD + kWindowEntries) {
-        const std::vector<CMDIChildWnd*> windows = DocumentWindows();
-        if (id - AFX_IDM_FIRST_MDICHILD < windows.size())
-            windows[id - AFX_IDM_FIRST_MDICHILD]->ActivateFrame();
+    if (IsWindowEntry(id)) {
+        if (CMDIChildWnd* window = WindowOfEntry(id))
+            window->ActivateFrame();
         return TRUE;
     }
     switch (id) {
@@ -1066,11 +1078,10 @@ BOOL CMainFrame::OnUpdateCmdUI(CCmdUI& ui)
     }
     if (EditOfLabel(ui.m_nID))
         return TRUE;
-    if (ui.m_nID >= AFX_IDM_FIRST_MDICHILD && ui.m_nID < AFX_IDM_FIRST_MDICHILD + kWindowEntries) {
-        const std::vector<CMDIChildWnd*> windows = DocumentWindows();
-        const size_t index = ui.m_nID - AFX_IDM_FIRST_MDICHILD;
-        ui.Enable(index < windows.size());
-        ui.SetCheck(index < windows.size() && windows[index] == MDIGetActive() ? 1 : 0);
+    if (IsWindowEntry(ui.m_nID)) {
+        CMDIChildWnd* window = WindowOfEntry(ui.m_nID);
+        ui.Enable(window != nullptr);
+        ui.SetCheck(window && window == MDIGetActive() ? 1 : 0);
         return TRUE;
     }
     switch (ui.m_nID) {

@@ -224,6 +224,8 @@ private:
     void RebuildWindowEntries(QMenu* menu);
     // The shown document windows in the order they were opened.
     std::vector<CMDIChildWnd*> DocumentWindows() const;
+    // The document window of a Window menu entry's command, or null when it has none.
+    CMDIChildWnd* WindowOfEntry(UINT id) const;
     QAction* CommandAction(UINT id, const QString& text, QObject* parent);
     // The active document window while it shows: the first target of the commands.
     CMDIChildWnd* CommandWindow() const;

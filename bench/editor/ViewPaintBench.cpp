@@ -117,7 +117,7 @@ void ZoomStepPaint(benchmark::State& state, bool idle)
         else
             view.OnZoomOut();
         view.viewport()->repaint();
-        if (!(view.CurrentMapping() == expected)) {
+        if (view.CurrentMapping() != expected) {
             state.SkipWithError("the step's mapping is not the one drawn ahead");
             break;
         }

@@ -89,6 +89,19 @@ struct ViewInput : EditorFixture {
         Type(text);
         return face().m_pCurrent;
     }
+    // Files of the program folder dragged onto the view and dropped there.
+    void DropFiles(const QStringList& names)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& name : names)
+            urls << QUrl::fromLocalFile(program.File(name));
+        data.setUrls(urls);
+        QDragEnterEvent enter(At({500, 500}), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Port(), &enter);
+        QDropEvent drop(QPointF(At({500, 500})), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Port(), &drop);
+    }
     CItem* AddShape(int kind, RECT rect, bool selected)
     {
         face().AddShape(rect.left, rect.top, kind);
@@ -957,17 +970,6 @@ TEST_F(ViewInput, ADroppedPictureThatCannotBeReadIsSaidSoAndAddsNoUndoStep)
     ASSERT_TRUE(picture.save(program.File("good.jpg"), "JPEG"));
     program.WriteFile("page.jpg", "<html>not a picture</html>");
     program.WriteFile("empty.bmp", "");
-    const auto drop = [&](const QStringList& names) {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& name : names)
-            urls << QUrl::fromLocalFile(program.File(name));
-        data.setUrls(urls);
-        QDragEnterEvent enter(At({500, 500}), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Port(), &enter);
-        QDropEvent event(QPointF(At({500, 500})), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Port(), &event);
-    };
     struct Case {
         QStringList names;
         int messages, items, steps;
@@ -983,7 +985,7 @@ TEST_F(ViewInput, ADroppedPictureThatCannotBeReadIsSaidSoAndAddsNoUndoStep)
         ClearHistory();
         sink.shown.clear();
         const int steps = Steps();
-        drop(c.names);
+        DropFiles(c.names);
         EXPECT_EQ(int(sink.shown.size()), c.messages);
         for (const auto& shown : sink.shown)
             EXPECT_EQ(shown.text, QStringLiteral("This file cannot be imported!"));
@@ -1000,14 +1002,6 @@ TEST_F(ViewInput, AfterUndoAndRedoThePositionBarShowsTheCurrentItemOrNothing)
     QImage picture(300, 200, QImage::Format_RGB32);
     picture.fill(Qt::black);
     ASSERT_TRUE(picture.save(program.File("logo.jpg"), "JPEG"));
-    const auto drop = [&] {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(program.File("logo.jpg"))});
-        QDragEnterEvent enter(At({500, 500}), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Port(), &enter);
-        QDropEvent event(QPointF(At({500, 500})), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Port(), &event);
-    };
     QLineEdit* const fields[] = {frame->m_editLeft,  frame->m_editTop,     frame->m_editRight,
                                  frame->m_editBottom, frame->m_editCenterX, frame->m_editCenterY,
                                  frame->m_editWidth, frame->m_editHeight};
@@ -1028,7 +1022,7 @@ TEST_F(ViewInput, AfterUndoAndRedoThePositionBarShowsTheCurrentItemOrNothing)
     };
 
     // A picture dropped on an empty face, taken back and brought again.
-    drop();
+    DropFiles({"logo.jpg"});
     ASSERT_TRUE(face().m_pCurrent && face().m_pCurrent->m_nKind == kItemImage);
     const std::string image = bar();
     EXPECT_EQ(frame->m_editLeft->text(), "0mm");
@@ -1045,7 +1039,7 @@ TEST_F(ViewInput, AfterUndoAndRedoThePositionBarShowsTheCurrentItemOrNothing)
     ASSERT_TRUE(face().m_pCurrent && face().m_pCurrent->m_nKind == kItemRectangle);
     View()->setFocus();
     const std::string rectangle = bar();
-    drop();
+    DropFiles({"logo.jpg"});
     ASSERT_EQ(bar(), image);
     button(ID_EDIT_UNDO);
     ASSERT_TRUE(face().m_pCurrent && face().m_pCurrent->m_nKind == kItemRectangle);
