@@ -145,9 +145,13 @@ std::size_t BytesOf(HIKIMAGE image)
 
 std::size_t BytesOf(const std::unique_ptr<CBitmap>& bitmap) { return bitmap ? bitmap->ByteCount() : 0; }
 
-bool SameRect(const RECT& a, const RECT& b)
+// Picture coordinates at scale, from offset, in target.
+void MapPicture(CDC& target, double scale, POINT offset)
 {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    target.SetMapMode(MM_ANISOTROPIC);
+    target.SetWindowExt(10000, 10000);
+    target.SetViewportExt(int(scale * 10000), int(scale * 10000));
+    target.SetViewportOrg(offset.x, offset.y);
 }
 
 // A preview picture drawn into a bitmap of the rectangle's size on grey, scaled to fit and
@@ -179,10 +183,7 @@ ScaledPreview DrawScaled(const RECT& rect, CBitmap& bitmap)
     const double scale = std::min(double(width) / bitmap.Width(), double(height) / bitmap.Height());
     const int scaledWidth = int(bitmap.Width() * scale), scaledHeight = int(bitmap.Height() * scale);
     const int offsetX = (width - scaledWidth) / 2, offsetY = (height - scaledHeight) / 2;
-    target.SetMapMode(MM_ANISOTROPIC);
-    target.SetWindowExt(10000, 10000);
-    target.SetViewportExt(int(scale * 10000), int(scale * 10000));
-    target.SetViewportOrg(offsetX, offsetY);
+    MapPicture(target, scale, POINT {offsetX, offsetY});
     target.SetStretchBltMode(HALFTONE);
     target.SetBkColor(RGB(255, 255, 255));
     target.SetTextColor(RGB(0, 0, 0));
@@ -205,10 +206,7 @@ QImage WithFrame(const ScaledPreview& preview, const RECT& frame)
     CDC target;
     target.CreateCompatibleDC(nullptr);
     CBitmap* oldSurface = target.SelectObject(&surface);
-    target.SetMapMode(MM_ANISOTROPIC);
-    target.SetWindowExt(10000, 10000);
-    target.SetViewportExt(int(preview.scale * 10000), int(preview.scale * 10000));
-    target.SetViewportOrg(preview.offset.x, preview.offset.y);
+    MapPicture(target, preview.scale, preview.offset);
     CPen red(PS_SOLID, 1, RGB(255, 0, 0));
     CPen* oldPen = target.SelectObject(&red);
     CGdiObject* oldBrush = target.SelectStockObject(NULL_BRUSH);
@@ -229,13 +227,12 @@ struct CImageImportDlg::PreviewStages {
     KitImage reduced;
     int source = 0;  // generation of the picture above; 0: none
 
-    // The reduced picture turned by angle, and whether PreviewTemp.bmp holds it.
+    // The reduced picture turned by angle.
     int rotatedSource = 0, angle = -1;
     KitImage rotated;
     int turned = 0;  // generation
-    bool bmpWritten = false;
 
-    // The left preview without its frame.
+    // The left preview without its frame, drawn from PreviewTemp.bmp (none when that was not written).
     int leftTurned = 0;
     RECT leftRect {0, 0, 0, 0};
     ScaledPreview left;
@@ -244,13 +241,13 @@ struct CImageImportDlg::PreviewStages {
     // turned picture as it is, 1 black and white at a threshold, 2 grey at a brightness).
     int convertedTurned = 0, conversion = -1, level = 0;
     KitImage converted;
-    int convertedGeneration = 0;
+    int convertedGeneration = 0;  // new with every turn as well
 
     // The last cut: what PreviewTempCrop.bmp and PreviewTemp.tif hold, and the right preview.
     int cropTurned = 0;
     RECT crop {0, 0, 0, 0};
     std::unique_ptr<CBitmap> shownCropped;  // 1-bit pictures: PreviewTempCrop.bmp read back
-    int resultConverted = -1, resultTurned = 0;
+    int resultConverted = -1;
     RECT resultCrop {0, 0, 0, 0};
     QImage right;
 
@@ -584,9 +581,7 @@ void CImageImportDlg::ForgetPicture()
 {
     m_pStages.reset();
     m_btnOK->setEnabled(false);
-    QFile::remove(m_strTempTif);
-    QFile::remove(m_strTempBmp);
-    QFile::remove(m_strTempCropBmp);
+    RemoveWorkFiles();
     m_imgLeftPreview = QImage();
     m_imgRightPreview = QImage();
     m_dPreviewScale = 0.0;
@@ -598,11 +593,16 @@ void CImageImportDlg::ForgetPicture()
 
 void CImageImportDlg::OnCancel() { reject(); }
 
-void CImageImportDlg::reject()
+void CImageImportDlg::RemoveWorkFiles()
 {
     QFile::remove(m_strTempTif);
     QFile::remove(m_strTempBmp);
     QFile::remove(m_strTempCropBmp);
+}
+
+void CImageImportDlg::reject()
+{
+    RemoveWorkFiles();
     QDialog::reject();
 }
 
@@ -654,9 +654,7 @@ bool CImageImportDlg::LoadSource()
     const bool stamped = StampOf(m_strSelectedPath, &stamp);
     if (st.source && stamped && st.path == m_strSelectedPath && st.stamp == stamp)
         return true;
-    const int generations = st.generations;
     st = PreviewStages();
-    st.generations = generations;
     KitImage image(IKFileLoad(m_strSelectedPath, 0, 0, 0, 0, kEmpty, kEmpty, kEmpty));
     if (!image)
         return false;
@@ -719,33 +717,41 @@ void CImageImportDlg::DrawPreviews(QPainter& painter)
         st.rotatedSource = st.source;
         st.angle = m_nAngle;
         st.turned = ++st.generations;
-        st.bmpWritten = false;
         // Without a turned picture the next paint reads the file again.
         if (!st.rotated)
             st.source = 0;
     }
-    if (!st.bmpWritten || !QFile::exists(m_strTempBmp) || st.leftTurned != st.turned ||
-        !SameRect(st.leftRect, m_rcLeftPreview) || !st.left.surface) {
+    if (!st.left.surface || st.leftTurned != st.turned || st.leftRect != m_rcLeftPreview ||
+        !QFile::exists(m_strTempBmp)) {
         st.left = ScaledPreview();
         st.leftTurned = st.turned;
         st.leftRect = m_rcLeftPreview;
-        st.bmpWritten = IKBmpFileSave(m_strTempBmp, st.rotated.get(), 0, 0, kEmpty, kEmpty, kEmpty) != 0;
-        if (st.bmpWritten)
+        if (IKBmpFileSave(m_strTempBmp, st.rotated.get(), 0, 0, kEmpty, kEmpty, kEmpty))
             if (auto shownRotated = LoadDibFile(m_strTempBmp))
                 st.left = DrawScaled(m_rcLeftPreview, *shownRotated);
     }
 
+    // The right preview's mode.
+    const bool blackAndWhite = !monochrome && m_radioBlackAndWhite->isChecked();
+    const bool asItIs = monochrome || (!blackAndWhite && grey && info.wBitCount == 8);
+    const int conversion = asItIs ? 0 : blackAndWhite ? 1 : 2;
+    const int level = conversion == 1 ? m_nThreshold : conversion == 2 ? m_nBrightness : 0;
+
     // The cut and PreviewTempCrop.bmp. Only a 1-bit picture's right preview is drawn from it, so
     // for other pictures it is written once the crop frame is let go, not on every paint of a drag.
-    const bool newCut = st.cropTurned != st.turned || !SameRect(st.crop, m_rcCrop) || !QFile::exists(m_strTempCropBmp);
+    // When PreviewTemp.tif is the turned picture's cut, this cut is kept for it below.
+    KitImage cropped;
+    const bool newCut = st.cropTurned != st.turned || st.crop != m_rcCrop || !QFile::exists(m_strTempCropBmp);
     if (newCut && (monochrome || !m_bCaptured)) {
         st.cropTurned = st.turned;
         st.crop = m_rcCrop;
         st.shownCropped.reset();
-        KitImage cropped(IKCutRectImage(st.rotated.get(), &m_rcCrop, 0, kEmpty, kEmpty, kEmpty));
+        cropped.reset(IKCutRectImage(st.rotated.get(), &m_rcCrop, 0, kEmpty, kEmpty, kEmpty));
         // Read back only for 1-bit pictures, whose right preview it is.
         if (IKBmpFileSave(m_strTempCropBmp, cropped.get(), 0, 0, kEmpty, kEmpty, kEmpty) && monochrome)
             st.shownCropped = LoadDibFile(m_strTempCropBmp);
+        if (conversion != 0)
+            cropped.reset();
     }
 
     if (st.left.surface) {
@@ -756,10 +762,6 @@ void CImageImportDlg::DrawPreviews(QPainter& painter)
     }
 
     // The turned picture in the right preview's mode.
-    const bool blackAndWhite = !monochrome && m_radioBlackAndWhite->isChecked();
-    const bool asItIs = monochrome || (!blackAndWhite && grey && info.wBitCount == 8);
-    const int conversion = asItIs ? 0 : blackAndWhite ? 1 : 2;
-    const int level = conversion == 1 ? m_nThreshold : conversion == 2 ? m_nBrightness : 0;
     if (st.convertedTurned != st.turned || st.conversion != conversion || st.level != level) {
         st.convertedTurned = st.turned;
         st.conversion = conversion;
@@ -778,15 +780,14 @@ void CImageImportDlg::DrawPreviews(QPainter& painter)
     }
 
     // PreviewTemp.tif and the right preview.
-    if (st.resultConverted != st.convertedGeneration || st.resultTurned != st.turned ||
-        !SameRect(st.resultCrop, m_rcCrop) || !QFile::exists(m_strTempTif)) {
+    if (st.resultConverted != st.convertedGeneration || st.resultCrop != m_rcCrop || !QFile::exists(m_strTempTif)) {
         st.resultConverted = st.convertedGeneration;
-        st.resultTurned = st.turned;
         st.resultCrop = m_rcCrop;
         st.right = QImage();
         QFile::remove(m_strTempTif);
-        KitImage result(IKCutRectImage(conversion == 0 ? st.rotated.get() : st.converted.get(), &m_rcCrop, 0, kEmpty,
-                                       kEmpty, kEmpty));
+        KitImage result(cropped ? cropped.release()
+                                : IKCutRectImage(conversion == 0 ? st.rotated.get() : st.converted.get(), &m_rcCrop, 0,
+                                                 kEmpty, kEmpty, kEmpty));
         SaveTiff(m_strTempTif, result.get());
         result.reset();
         // A 1-bit picture shows its cut as read back from PreviewTempCrop.bmp, the others show

@@ -183,6 +183,8 @@ private:
     bool LoadSource();
     // A chosen file that cannot be read: no previews, no work files, OK disabled.
     void ForgetPicture();
+    // Deletes PreviewTemp.tif, PreviewTemp.bmp and PreviewTempCrop.bmp.
+    void RemoveWorkFiles();
     void SetControlStates(bool monochrome);
     void InvalidatePreview(const RECT& rect);
     void QuarterTurn(int degrees);
