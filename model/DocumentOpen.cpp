@@ -5,7 +5,6 @@
 #include <QFile>
 
 #include "app/AppState.h"
-#include "app/ImageKitBinding.h"
 #include "imaging/Tiff.h"
 #include "model/FaceFile.h"
 #include "model/GlyphoryDoc.h"
@@ -39,24 +38,9 @@ BOOL CGlyphoryDoc::OnOpenDocument(const QString& path)
 
 SIZE CGlyphoryDoc::GetImagePixelSize(const QString& path)
 {
-    HIKIMAGE image = IKFileLoad(path, 0, 0, 0, 0, "", "", "");
-    if (!image)
+    if (!CStamper::ConvertToWorkFile(path))
         return {};
-    // A work file left by an earlier probe must not be measured in place of this picture.
     const QString temp = CStamper::ConvertedWorkFile();
-    QFile::remove(temp);
-    IKIMAGEINFO info{};
-    IKGetImageType(image, &info);
-    BOOL saved = FALSE;
-    if (info.wBitCount == 8) {
-        saved = IKTiffFileSave(temp, image, 0, 0, 0, "", 1, 0, "", "", "");
-    } else if (HIKIMAGE grey = IKConvertColor(image, IK_CONVERT_GREY, 0, 0, 0, 0, "", "", "")) {
-        saved = IKTiffFileSave(temp, grey, 0, 0, 0, "", 1, 0, "", "", "");
-        IKFreeMemory(grey);
-    }
-    IKFreeMemory(image);
-    if (!saved || !QFile::exists(temp))
-        return {};
     CTiff tiff;
     CTiff::BitmapPtr bitmap = tiff.LoadTiff(temp);
     // The work file is as large as the picture in grey; the face's import writes its own.

@@ -199,33 +199,35 @@ BOOL CStamper::ImportImage(const QString& path, BOOL bGrey)
 
 QString CStamper::ConvertedWorkFile() { return WorkFile(QStringLiteral("Temp.tif")); }
 
-BOOL CStamper::ImportImageFile(const QString& path, BOOL bReport)
+BOOL CStamper::ConvertToWorkFile(const QString& path)
 {
-    const QString work = ConvertedWorkFile();
     HIKIMAGE image = IKFileLoad(path, 0, 0, 0, 0, "", "", "");
-    if (!image) {
-        if (bReport)
-            ReportNotImported();
+    if (!image)
         return FALSE;
-    }
-    // A picture left by an earlier import must never stand in for this one.
+    // A picture left by an earlier import or probe must never stand in for this one.
+    const QString work = ConvertedWorkFile();
     QFile::remove(work);
     IKIMAGEINFO info {};
     IKGetImageType(image, &info);
     BOOL saved = FALSE;
     if (info.wBitCount == 8) {
         saved = IKTiffFileSave(work, image, 0, 0, 0, "", 1, 0, "", "", "");
-    } else if (HIKIMAGE grey = IKConvertColor(image, 80, 0, 0, 0, 0, "", "", "")) {
+    } else if (HIKIMAGE grey = IKConvertColor(image, IK_CONVERT_GREY, 0, 0, 0, 0, "", "", "")) {
         saved = IKTiffFileSave(work, grey, 0, 0, 0, "", 1, 0, "", "", "");
         IKFreeMemory(grey);
     }
     IKFreeMemory(image);
-    if (!saved || !FileExists(work)) {
+    return saved && FileExists(work);
+}
+
+BOOL CStamper::ImportImageFile(const QString& path, BOOL bReport)
+{
+    if (!ConvertToWorkFile(path)) {
         if (bReport)
             ReportNotImported();
         return FALSE;
     }
-    return AddWorkFile(*this, work, FALSE);
+    return AddWorkFile(*this, ConvertedWorkFile(), FALSE);
 }
 
 void CStamper::FitImage()

@@ -55,6 +55,29 @@ int DisplayBitsPerPixel()
     return int(mode.dmBitsPerPel);
 }
 
+// The stored bits of a grey image, width x height at depth, resampled to size: only the part inside
+// part, or null. The screen's cache and the output both take their dots here.
+CTiff::BitmapPtr ResampledPart(const BYTE* bits, int width, int height, int depth, SIZE size, const RECT& part)
+{
+    auto stored = std::make_unique<CBitmap>();
+    if (!stored->CreateBitmap(width, height, 1, UINT(depth), bits))
+        return nullptr;
+    return CTiff::StretchToDisplay(std::move(stored), size.cx, size.cy, part);
+}
+
+// Stretches sourceSize of picture, from its point from, onto size at at and ands it in: its black
+// dots in ink.
+void AndPicture(CDC* dc, POINT at, SIZE size, CBitmap* picture, POINT from, SIZE sourceSize, COLORREF ink)
+{
+    CDC mem;
+    mem.CreateCompatibleDC(dc);
+    CBitmap* old = mem.SelectObject(picture);
+    COLORREF oldText = dc->SetTextColor(ink);
+    dc->StretchBlt(at.x, at.y, size.cx, size.cy, &mem, from.x, from.y, sourceSize.cx, sourceSize.cy, SRCAND);
+    dc->SetTextColor(oldText);
+    mem.SelectObject(old);
+}
+
 // The screen picture of a grey image: its stored bits resampled to 600 dpi and turned into a
 // black and white picture of the item's device size by the halftone stretch, both only in the part
 // that lands inside the target, so that a picture far larger than the face costs what it shows.
@@ -65,7 +88,7 @@ class GreyScreenPictures {
 public:
     // The part of the picture at device size, or null when the bits give none. The part starts at a
     // multiple of 4 across and down, where the halftone stretch's dither repeats.
-    const CBitmap* Get(CDC* dc, const BYTE* bits, size_t bytes, int width, int height, int depth, SIZE dots, SIZE device,
+    CBitmap* Get(CDC* dc, const BYTE* bits, size_t bytes, int width, int height, int depth, SIZE dots, SIZE device,
         const RECT& part)
     {
         Source* source = Find(bits, bytes, width, height, depth, dots);
@@ -79,7 +102,7 @@ public:
             m_sources.insert(m_sources.begin(), std::move(made));
             source = m_sources.front().get();
         }
-        const CBitmap* screen = source->ScreenAt(dc, device, part);
+        CBitmap* screen = source->ScreenAt(dc, device, part);
         Trim();
         return screen;
     }
@@ -111,7 +134,7 @@ private:
                 n += s->picture.ByteCount();
             return n;
         }
-        const CBitmap* ScreenAt(CDC* dc, SIZE device, const RECT& part)
+        CBitmap* ScreenAt(CDC* dc, SIZE device, const RECT& part)
         {
             for (auto it = screens.begin(); it != screens.end(); ++it)
                 if ((*it)->device.cx == device.cx && (*it)->device.cy == device.cy && (*it)->part == part) {
@@ -134,10 +157,7 @@ private:
             if (resampled && read.left >= covered.left && read.top >= covered.top && read.right <= covered.right
                 && read.bottom <= covered.bottom)
                 return true;
-            auto stored = std::make_unique<CBitmap>();
-            if (!stored->CreateBitmap(width, height, 1, UINT(depth), bits.data()))
-                return false;
-            resampled = CTiff::StretchToDisplay(std::move(stored), dots.cx, dots.cy, read);
+            resampled = ResampledPart(bits.data(), width, height, depth, dots, read);
             covered = read;
             return bool(resampled);
         }
@@ -467,6 +487,9 @@ void CItem::DrawImage(CDC* dc) const
     long long need = ImageRowBytes(m_nImageWidth, m_bGreyImage != 0) * m_nImageHeight;
     if (need > m_nImageBytes || need > (long long)m_hImage.Size())
         return;
+    // Where the picture is drawn, in logical units.
+    const POINT at {m_rect.left, m_rect.top};
+    const SIZE drawn {int(width), int(height)};
 
     if (!m_bGreyImage) {
         if (RenderForOutput && RenderPass != 0)
@@ -474,29 +497,22 @@ void CItem::DrawImage(CDC* dc) const
         CBitmap picture;
         if (!picture.CreateBitmap(m_nImageWidth, m_nImageHeight, 1, 1, m_pImageBits))
             return;
-        CDC mem;
-        mem.CreateCompatibleDC(dc);
-        CBitmap* old = mem.SelectObject(&picture);
-        COLORREF oldText = dc->SetTextColor(ImageDotColor());
         int oldMode = dc->SetStretchBltMode(HALFTONE);
-        dc->StretchBlt(m_rect.left, m_rect.top, int(width), int(height), &mem, 0, 0, m_nImageWidth,
-            m_nImageHeight, SRCAND);
+        AndPicture(dc, at, drawn, &picture, {0, 0}, {m_nImageWidth, m_nImageHeight}, ImageDotColor());
         dc->SetStretchBltMode(oldMode);
-        dc->SetTextColor(oldText);
-        mem.SelectObject(old);
         return;
     }
 
     int depth = DisplayBitsPerPixel();
     if (depth != CTiff::kDisplayBitsPerPixel)
         return;
-    SIZE size {int(width), int(height)};
+    SIZE size = drawn;
     dc->LPtoDP(&size);
     // Only the part of the picture that lands inside the target is made, from a multiple of
     // `period` across and down, where the dots it is made of repeat: a picture far larger than the
     // face costs what it shows.
     auto visiblePart = [&](int period) {
-        RECT part = dc->StretchSourcePart(m_rect.left, m_rect.top, int(width), int(height), size.cx, size.cy);
+        RECT part = dc->StretchSourcePart(at.x, at.y, drawn.cx, drawn.cy, size.cx, size.cy);
         if (!part.IsRectEmpty())
             part = {part.left / period * period, part.top / period * period,
                 int(std::min<long long>(size.cx, ((long long)part.right + period - 1) / period * period)),
@@ -511,18 +527,10 @@ void CItem::DrawImage(CDC* dc) const
         const RECT part = visiblePart(4);
         if (part.IsRectEmpty())
             return;
-        const CBitmap* screen
+        CBitmap* screen
             = pictures.Get(dc, m_pImageBits, size_t(need), m_nImageWidth, m_nImageHeight, depth, dots, size, part);
-        if (!screen)
-            return;
-        CDC target;
-        target.CreateCompatibleDC(dc);
-        CBitmap* oldTarget = target.SelectObject(const_cast<CBitmap*>(screen));
-        COLORREF oldText = dc->SetTextColor(ImageDotColor());
-        dc->StretchBlt(m_rect.left, m_rect.top, int(width), int(height), &target, -part.left, -part.top, size.cx,
-            size.cy, SRCAND);
-        dc->SetTextColor(oldText);
-        target.SelectObject(oldTarget);
+        if (screen)
+            AndPicture(dc, at, drawn, screen, {-part.left, -part.top}, size, ImageDotColor());
         return;
     }
     if (RenderPass == 0)
@@ -531,22 +539,12 @@ void CItem::DrawImage(CDC* dc) const
     const RECT part = visiblePart(CTiff::kScreenPeriod);
     if (part.IsRectEmpty())
         return;
-    auto stored = std::make_unique<CBitmap>();
-    if (!stored->CreateBitmap(m_nImageWidth, m_nImageHeight, 1, UINT(depth), m_pImageBits))
-        return;
-    CTiff::BitmapPtr resampled = CTiff::StretchToDisplay(std::move(stored), size.cx, size.cy, part);
+    CTiff::BitmapPtr resampled = ResampledPart(m_pImageBits, m_nImageWidth, m_nImageHeight, depth, size, part);
     if (!resampled)
         return;
     CTiff::BitmapPtr screened
         = RenderLabel ? CTiff::HalftoneLabel(std::move(resampled)) : CTiff::Halftone(std::move(resampled));
     if (!screened)
         return;
-    CDC mem;
-    mem.CreateCompatibleDC(nullptr);
-    CBitmap* old = mem.SelectObject(screened.get());
-    COLORREF oldText = dc->SetTextColor(kBlack);
-    dc->StretchBlt(m_rect.left, m_rect.top, int(width), int(height), &mem, -part.left, -part.top, size.cx, size.cy,
-        SRCAND);
-    dc->SetTextColor(oldText);
-    mem.SelectObject(old);
+    AndPicture(dc, at, drawn, screened.get(), {-part.left, -part.top}, size, kBlack);
 }

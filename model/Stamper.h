@@ -61,6 +61,9 @@ public:
     BOOL ImportImageFile(const QString& path, BOOL bReport = FALSE);
     // "Temp.tif" among the work files: a picture as the kit converted it for the import.
     static QString ConvertedWorkFile();
+    // Writes the picture at path there in 8-bit grey, after removing what an earlier import or
+    // probe left; FALSE when the kit cannot read, convert or write it.
+    static BOOL ConvertToWorkFile(const QString& path);
     // The current image scaled to the face and centred with the other selected items.
     void FitImage();
 
